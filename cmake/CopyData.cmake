@@ -1,0 +1,11 @@
+# Script mode: copy SOURCE (the data folder) to DEST (bin/DATA).
+file(MAKE_DIRECTORY ${DEST})
+foreach(sub Defaut Collection Language ScreenShots)
+    file(MAKE_DIRECTORY ${DEST}/${sub})
+    if(EXISTS ${SOURCE}/${sub})
+        file(COPY ${SOURCE}/${sub}/ DESTINATION ${DEST}/${sub})
+    endif()
+endforeach()
+if(EXISTS ${SOURCE}/Options.ini AND NOT EXISTS ${DEST}/Options.ini)
+    file(COPY ${SOURCE}/Options.ini DESTINATION ${DEST})
+endif()

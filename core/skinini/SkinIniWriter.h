@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/skinini/ColourTable.h"
+
+// Writing skin.ini in the layout of the card's shell: OS 3 SP4 (130 lines) or OS 3 SP3
+// (122 lines, the menu block without its comment lines). Every line ends with CR LF; values
+// are written exactly as the fields hold them.
+namespace skinini {
+
+enum class Layout { SP4, SP3 };
+
+QByteArray format(Layout layout, const FieldGetter& field);
+
+// Writes `bytes` to `path` through a temporary file in the same folder that replaces the old
+// file only once it is complete, so a failed write never destroys the skin.ini that was there.
+// False when the file cannot be created or written.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace skinini

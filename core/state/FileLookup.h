@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Skin files are named on a FAT card, where letter case does not matter ("ADD.bmp" is found as
+// "add.bmp"). On a file system that tells cases apart every read of a skin file goes through
+// this lookup; writes always use the exact name of the layout table.
+namespace filelookup {
+
+// The existing path that matches `folder` + `relative` without regard to the letter case of
+// the components of `relative` ("ico/NDS.BMP"), or an empty string when there is none.
+// `folder` itself is taken as it is.
+QString findNoCase(const QString& folder, const QString& relative);
+
+// True when `folder` + `relative` names an existing file (not a folder), letter case aside.
+bool fileExistsNoCase(const QString& folder, const QString& relative);
+
+}  // namespace filelookup
