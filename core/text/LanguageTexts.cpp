@@ -1,0 +1,36 @@
+#include "core/text/LanguageTexts.h"
+
+#include "core/text/LanguageFile.h"
+#include "core/text/LanguageKeys.h"
+#include "core/text/TextFile.h"
+
+LanguageTexts::LanguageTexts() : m_slots(qsizetype(languagekeys::all().size())) {}
+
+QString LanguageTexts::text(QStringView key) const {
+    const int i = languagekeys::indexOf(key);
+    return i < 0 ? QString() : m_slots.at(i);
+}
+
+bool LanguageTexts::set(QStringView key, const QString& text) {
+    const int i = languagekeys::indexOf(key);
+    if (i < 0) return false;
+    m_slots[i] = text;
+    return true;
+}
+
+void LanguageTexts::installBuiltin() {
+    const auto keys = languagekeys::all();
+    for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
+        const languagekeys::Key& key = keys[size_t(i)];
+        // The label keys go straight onto their labels; their slots stay as they were.
+        if (key.setDirectly) continue;
+        m_slots[i] = QString::fromUtf8(key.builtin.data(), qsizetype(key.builtin.size()));
+    }
+}
+
+bool LanguageTexts::loadFile(const QString& path) {
+    const std::optional<QByteArray> bytes = textfile::readBytes(path);
+    if (!bytes) return false;
+    for (const languagefile::Entry& entry : languagefile::parse(*bytes)) set(entry.key, entry.text);
+    return true;
+}
