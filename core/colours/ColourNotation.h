@@ -19,7 +19,8 @@ QString RgbToSkinHex(int red, int green, int blue);
 QString RgbToColourHex(int red, int green, int blue);
 
 // "&H" followed by one or more hexadecimal digits and nothing else, read in base 16; any other
-// text is a conversion failure.
+// text is a conversion failure. A value above white (&HFFFFFF) is not a colour and fails too;
+// no result of SkinHexToColour or RgbToColourHex comes near it.
 std::optional<int> toColourValue(const QString& toolkitHex);
 
 // The colour of a colour value (low byte red, then green, then blue).

@@ -10,11 +10,11 @@
 namespace colourrows {
 
 enum class Property {
-    ShapeFill,     // back colour of a filled shape
-    TextColour,    // text colour of a label
-    LineColour,    // colour of a line
-    BorderColour,  // border colour of an outline shape
-    MenuBackground // background colour of the menu background picture (ClientBG)
+    ShapeFill,      // back colour of a filled shape
+    TextColour,     // text colour of a label
+    LineColour,     // colour of a line
+    BorderColour,   // border colour of an outline shape
+    MenuBackground  // background colour of the menu background picture (ClientBG)
 };
 
 // A preview element, or the range first..last of a control array ("TFrameBright" 0 to 5).
@@ -27,16 +27,16 @@ struct Element {
 };
 
 struct Row {
-    int number;                      // 1 to 31
-    std::string_view field;          // objectName of the text box, the skin.ini key
-    int page;                        // 1 to 3
-    int y;                           // row position inside the tab control
-    std::string_view descriptionKey; // language key of its description label ("Ligne07001")
-    std::string_view keyLabel;       // the key as shown, without "MWC_"
-    std::string_view swatch;         // objectName of the swatch
-    std::string_view plusButton;     // objectName of the "+" button
-    std::string_view defaultColour;  // skin colour text shown for a special text
-    std::array<Element, 3> elements; // in recolouring order; unused entries have empty names
+    int number;                       // 1 to 31
+    std::string_view field;           // objectName of the text box, the skin.ini key
+    int page;                         // 1 to 3
+    int y;                            // row position inside the tab control
+    std::string_view descriptionKey;  // language key of its description label ("Ligne07001")
+    std::string_view keyLabel;        // the key as shown, without "MWC_"
+    std::string_view swatch;          // objectName of the swatch
+    std::string_view plusButton;      // objectName of the "+" button
+    std::string_view defaultColour;   // skin colour text shown for a special text
+    std::array<Element, 3> elements;  // in recolouring order; unused entries have empty names
     int elementCount;
 };
 
