@@ -1,0 +1,149 @@
+#include "app/Editor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFont>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyleFactory>
+
+#include "ui/commands/LanceurCommandesIcones.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/scratch/LanceurAPP.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TabControl.h"
+
+namespace {
+
+// The author's page behind the second link of the welcome tab.
+const QString authorAddress = QStringLiteral("https://trelvane.example.org/");
+
+// One look on every machine: the same style and a small sans-serif font that every caption
+// was laid out with.
+void setLook() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(7.5);
+    QApplication::setFont(font);
+}
+
+}  // namespace
+
+EditorSetup EditorSetup::forApplication() {
+    EditorSetup setup;
+    setup.appFolder = QCoreApplication::applicationDirPath();
+    setup.now = [] { return QDateTime::currentDateTime(); };
+    setup.volumes = [] {
+        QList<CardVolume> list;
+        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+            if (!v.isValid() || !v.isReady()) continue;
+            list.append({v.displayName(), v.rootPath()});
+        }
+        return list;
+    };
+    setup.currentVolumeRoot = [] { return QStorageInfo(QDir::currentPath()).rootPath(); };
+    setup.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    setup.quit = [] { QCoreApplication::quit(); };
+    return setup;
+}
+
+Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
+    setLook();
+    m_state.paths = AppPaths(m_setup.appFolder);
+    m_lanceur = std::make_unique<Lanceur>();
+    m_ini = std::make_unique<LanceurINI>();
+    m_commands = std::make_unique<LanceurCommandesIcones>();
+    m_photo = std::make_unique<LanceurPhoto>();
+    m_scratch = std::make_unique<LanceurAPP>();
+    wireWindows();
+    wireNavigation();
+    wireTexts();
+    wireSkinIni();
+}
+
+Editor::~Editor() = default;
+
+void Editor::showMainWindow() { m_lanceur->show(); }
+
+void Editor::wireWindows() {
+    // Closing any visible window ends the program at once, whatever is unsaved.
+    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(), m_commands.get(),
+                                                               m_photo.get()})
+        connect(w, &EditorWindow::closed, this, &Editor::endProgram);
+
+    Lanceur& main = *m_lanceur;
+    connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_ini, *m_lanceur); });
+    connect(m_ini->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_lanceur, *m_ini); });
+    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")), &QPushButton::clicked, this,
+            [this] {
+                m_commands->show();
+                m_commands->pages()->setCurrentIndex(0);
+                m_lanceur->hide();
+            });
+    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones2")), &QPushButton::clicked, this,
+            [this] {
+                m_commands->show();
+                m_commands->pages()->setCurrentIndex(1);
+                m_lanceur->hide();
+            });
+    connect(m_commands->control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked, this, [this] {
+        PreviewSync();
+        showInstead(*m_lanceur, *m_commands);
+    });
+    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_photo, *m_lanceur); });
+    connect(m_photo->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_lanceur, *m_photo); });
+
+    // The links of the welcome tab.
+    auto* forum = main.control<ClickableLabel>(QStringLiteral("LabelLiens01"));
+    connect(forum, &ClickableLabel::clicked, this, [this, forum] { openWebAddress(forum->text()); });
+    connect(main.control<ImageElement>(QStringLiteral("ImgSponsor01")), &ImageElement::clicked, this,
+            [this, forum] { openWebAddress(forum->text()); });
+    connect(main.control<ClickableLabel>(QStringLiteral("LabelLiens02")), &ClickableLabel::clicked, this,
+            [this] { openWebAddress(authorAddress); });
+}
+
+void Editor::wireNavigation() {
+    TabControl* wizard = m_lanceur->wizard();
+    connect(wizard, &TabControl::currentChanged, this, [this] { PreviewSync(); });
+    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this, [wizard] {
+        const int t = wizard->currentIndex();
+        wizard->setCurrentIndex(t <= 0 ? wizard->count() - 1 : t - 1);
+    });
+    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdON")), &QPushButton::clicked, this, [wizard] {
+        const int t = wizard->currentIndex();
+        wizard->setCurrentIndex(t < wizard->count() - 1 ? t + 1 : 0);
+    });
+}
+
+void Editor::showInstead(EditorWindow& shown, EditorWindow& hidden) {
+    shown.show();
+    hidden.hide();
+}
+
+void Editor::endProgram() {
+    if (m_ended) return;
+    m_ended = true;
+    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(), m_commands.get(),
+                                                               m_photo.get(), m_scratch.get()})
+        w->hide();
+    if (m_setup.quit) m_setup.quit();
+}
+
+void Editor::openWebAddress(const QString& address) {
+    // Only web addresses go to the desktop's handler; nothing else a caption might hold.
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty()) return;
+    if (m_setup.openUrl) m_setup.openUrl(url);
+}

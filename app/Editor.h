@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "core/skinini/SkinIniWriter.h"
+#include "core/state/WorkingState.h"
+
+class EditorWindow;
+class QLineEdit;
+namespace colourrows {
+struct Row;
+}
+class Lanceur;
+class LanceurAPP;
+class LanceurCommandesIcones;
+class LanceurINI;
+class LanceurPhoto;
+
+// A mounted volume offered in the card's drive list.
+struct CardVolume {
+    QString name;  // what the list shows beside the root
+    QString root;  // the volume's root folder
+};
+
+// What the editor takes from its surroundings. The program uses the real clock, volume list,
+// desktop and event loop; tests put their own in.
+struct EditorSetup {
+    QString appFolder;
+    std::function<QDateTime()> now;
+    std::function<QList<CardVolume>()> volumes;
+    std::function<QString()> currentVolumeRoot;  // the volume the list shows at start
+    std::function<void(const QUrl&)> openUrl;    // the desktop's default handler
+    std::function<void()> quit;                  // ends the program
+
+    static EditorSetup forApplication();
+};
+
+// The editor: the five windows, the working state they share, and the routines and event
+// handlers that tie them together. Handlers live in the Editor*.cpp files, one per concern.
+class Editor : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Editor(EditorSetup setup);
+    ~Editor() override;
+
+    // Runs once before the main window is first shown.
+    void StartupSequence();
+    void showMainWindow();
+
+    WorkingState& state() { return m_state; }
+    Lanceur& lanceur() { return *m_lanceur; }
+    LanceurINI& ini() { return *m_ini; }
+    LanceurCommandesIcones& commands() { return *m_commands; }
+    LanceurPhoto& photo() { return *m_photo; }
+    LanceurAPP& scratch() { return *m_scratch; }
+
+    // Interface texts.
+    void BuiltinTexts();
+    void LanguageLoader();
+    // Fills every collection list and the language list.
+    void CollectionScan();
+    // Brings the skin of SkinFolder / SkinIniPath into the editor.
+    void SkinLoader();
+    // Copies the working pictures into the three previews.
+    void PreviewSync();
+    // Reads SkinIniPath into the information and colour fields.
+    void SkinIniReader();
+    // Writes the fields to SkinIniTarget in `layout`, asking before it replaces a file. False
+    // when the file could not be written (a refusal is no failure).
+    bool SkinIniWriter(skinini::Layout layout);
+    // The layout chosen on the saving tab.
+    skinini::Layout chosenIniLayout() const;
+
+signals:
+    // PreviewSync has run.
+    void previewSynced();
+
+private:
+    void wireWindows();
+    void wireNavigation();
+    void wireTexts();
+    void wireSkinIni();
+
+    void applyTexts();
+    QLineEdit* skinField(std::string_view field) const;
+    void applyColourRule(const colourrows::Row& row, const QString& text);
+    void chooseLanguage(const QString& name);
+    void writeClockCaption();
+    void refreshDriveList();
+    void checkCardFolder(const QString& okText, const QString& missingText);
+    QString selectedVolumeRoot() const;
+    void showInstead(EditorWindow& shown, EditorWindow& hidden);
+    void endProgram();
+    void openWebAddress(const QString& address);
+
+    EditorSetup m_setup;
+    WorkingState m_state;
+    std::unique_ptr<Lanceur> m_lanceur;
+    std::unique_ptr<LanceurINI> m_ini;
+    std::unique_ptr<LanceurCommandesIcones> m_commands;
+    std::unique_ptr<LanceurPhoto> m_photo;
+    std::unique_ptr<LanceurAPP> m_scratch;
+    bool m_ended = false;
+};

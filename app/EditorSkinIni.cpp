@@ -1,0 +1,193 @@
+// skin.ini: reading it into the fields, writing it from them, and the colour rule that
+// recolours a field's swatch and the previews whenever its text changes.
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Editor.h"
+#include "core/colours/ColourNotation.h"
+#include "core/colours/ColourRows.h"
+#include "core/skinini/SkinIniReader.h"
+#include "core/skinini/SkinIniWriter.h"
+#include "core/state/FileLookup.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
+#include "ui/widgets/Prompts.h"
+
+namespace {
+
+bool isInfoField(std::string_view field) {
+    return field == "Title" || field == "Author" || field == "LastUpdate";
+}
+
+// Trims the blanks (spaces only) at both ends of the title when it loses the focus.
+class TrimOnFocusOut : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            QString text = field->text();
+            qsizetype start = 0;
+            while (start < text.size() && text[start] == u' ') ++start;
+            qsizetype end = text.size();
+            while (end > start && text[end - 1] == u' ') --end;
+            if (start > 0 || end < text.size()) field->setText(text.mid(start, end - start));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QLineEdit* Editor::skinField(std::string_view field) const {
+    EditorWindow& window = isInfoField(field) ? static_cast<EditorWindow&>(*m_lanceur) : *m_ini;
+    return window.control<QLineEdit>(qs(field));
+}
+
+void Editor::SkinIniReader() {
+    if (!skinini::readFile(m_state.SkinIniPath, m_state.ColourTable)) return;
+    skinini::fillFields(m_state.ColourTable,
+                        [this](std::string_view field, const QString& text) { skinField(field)->setText(text); });
+}
+
+bool Editor::SkinIniWriter(skinini::Layout layout) {
+    const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006");
+    if (QFileInfo::exists(m_state.SkinIniTarget)) {
+        const QString question = m_state.TextTable.text(u"Code01007") + u'\n' +
+                                 m_state.TextTable.text(layout == skinini::Layout::SP4 ? u"Code01008" : u"Code01014");
+        if (!prompts::askYesNo(m_lanceur.get(), title, question)) {
+            prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01009"));
+            return true;  // refused: nothing written, nothing failed
+        }
+    }
+    const QByteArray bytes =
+        skinini::format(layout, [this](std::string_view field) { return skinField(field)->text(); });
+    if (!skinini::writeFile(m_state.SkinIniTarget, bytes)) return false;
+    if (m_state.IniSavedNotice == u"oui") prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01010"));
+    return true;
+}
+
+skinini::Layout Editor::chosenIniLayout() const {
+    return m_lanceur->control<QRadioButton>(QStringLiteral("OptSaveType1"))->isChecked() ? skinini::Layout::SP4
+                                                                                        : skinini::Layout::SP3;
+}
+
+void Editor::wireSkinIni() {
+    Lanceur& main = *m_lanceur;
+
+    connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this, [this] {
+        const std::optional<QString> chosen = prompts::openFile(
+            m_lanceur.get(), QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01028"),
+            QStringLiteral("skin.ini"), m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
+        if (!chosen) return;
+        m_state.SkinIniPath = *chosen;
+        SkinIniReader();
+        m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+        m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+    });
+
+    auto* collectionIni = main.control<QComboBox>(QStringLiteral("CbINI"));
+    connect(collectionIni, &QComboBox::activated, this, [this, collectionIni](int index) {
+        const QString folder = m_state.paths.collection() + collectionIni->itemText(index) + u'/';
+        const QString candidate = filelookup::findNoCase(folder, QStringLiteral("skin.ini"));
+        m_state.SkinIniPath = !candidate.isEmpty() && QFileInfo(candidate).isFile()
+                                  ? candidate
+                                  : m_state.DefaultSkin() + QStringLiteral("skin.ini");
+        SkinIniReader();
+        m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+    });
+
+    connect(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS")), &QPushButton::clicked, this, [this] {
+        m_lanceur->setEnabled(false);
+        const std::optional<QString> target = prompts::saveFile(
+            m_lanceur.get(), QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01030"),
+            QStringLiteral("skin.ini"), m_state.TextTable.text(u"Code01031") + QStringLiteral(" (*.ini)"));
+        if (target) {
+            m_state.SkinIniTarget = *target;
+            m_state.IniSavedNotice = QStringLiteral("oui");
+            SkinIniWriter(chosenIniLayout());  // a failed write ends the click silently
+        }
+        m_lanceur->setEnabled(true);
+    });
+
+    // Saving straight onto the card is offered in the SP4 layout only.
+    auto setCardControls = [this](bool enabled) {
+        for (const char* name : {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"})
+            m_lanceur->control<QWidget>(QString::fromLatin1(name))->setEnabled(enabled);
+    };
+    auto* sp4 = main.control<QRadioButton>(QStringLiteral("OptSaveType1"));
+    auto* sp3 = main.control<QRadioButton>(QStringLiteral("OptSaveType2"));
+    connect(sp4, &QRadioButton::clicked, this, [sp4, setCardControls] {
+        if (sp4->isChecked()) setCardControls(true);
+    });
+    connect(sp3, &QRadioButton::clicked, this, [sp3, setCardControls] {
+        if (sp3->isChecked()) setCardControls(false);
+    });
+
+    main.control<QLineEdit>(QStringLiteral("Title"))->installEventFilter(new TrimOnFocusOut(this));
+    connect(main.control<QPushButton>(QStringLiteral("cmdLU")), &QPushButton::clicked, this, [this] {
+        const QDate today = m_setup.now().date();
+        m_lanceur->control<QLineEdit>(QStringLiteral("LastUpdate"))
+            ->setText(QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
+    });
+
+    for (const colourrows::Row& row : colourrows::all()) {
+        QLineEdit* field = m_ini->control<QLineEdit>(qs(row.field));
+        connect(field, &QLineEdit::textChanged, this, [this, &row](const QString& text) { applyColourRule(row, text); });
+    }
+}
+
+void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
+    using colourrows::Property;
+    const bool special = colourrows::isSpecialText(row, text);
+    // Every assignment converts on its own; a text that does not convert changes nothing.
+    auto colourOf = [&]() -> std::optional<QColor> {
+        return colournotation::skinTextToColour(special ? qs(row.defaultColour) : text);
+    };
+
+    if (const std::optional<QColor> c = colourOf()) m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
+
+    for (int e = 0; e < row.elementCount; ++e) {
+        const colourrows::Element& element = row.elements[e];
+        if (element.property == Property::MenuBackground) {
+            // The menu background takes the colour only from a text of its own, never a default.
+            if (special) continue;
+            const std::optional<QColor> c = colourOf();
+            if (!c) continue;
+            auto* background = m_ini->control<PictureBox>(qs(element.name));
+            background->setBackground(*c);
+            const QImage shown = background->displayed();
+            for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
+                if (PreviewElement* copy = view->element(QStringLiteral("ImgsubmenuA"))) copy->setImage(shown);
+            continue;
+        }
+        if (element.editorOnly) {
+            // The text-view sample of the colour editor's third page.
+            if (const std::optional<QColor> c = colourOf())
+                m_ini->control<QLabel>(qs(element.name))
+                    ->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c->name()));
+            continue;
+        }
+        const int first = element.first < 0 ? 0 : element.first;
+        const int last = element.first < 0 ? 0 : element.last;
+        for (int i = first; i <= last; ++i) {
+            const QString name = element.first < 0 ? qs(element.name) : arrayName(element.name, i);
+            for (PreviewView* view : {m_ini->preview(), m_lanceur->preview(), m_photo->preview()}) {
+                PreviewElement* target = view->element(name);
+                if (!target) continue;
+                if (const std::optional<QColor> c = colourOf()) target->setColour(*c);
+            }
+        }
+    }
+}

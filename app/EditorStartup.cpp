@@ -1,0 +1,91 @@
+// Start-up: clock, language, collection lists, default skin, card folder check.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Editor.h"
+#include "core/preview/PreviewScene.h"
+#include "core/text/OptionsFile.h"
+#include "core/text/TextFile.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/PreviewView.h"
+
+void Editor::StartupSequence() {
+    m_state.clock = ClockTexts::capture(m_setup.now());
+
+    const QString options = m_state.paths.optionsFile();
+    if (!QFileInfo::exists(options)) {
+        BuiltinTexts();
+    } else {
+        const std::optional<QByteArray> bytes = textfile::readBytes(options);
+        if (!bytes) return;  // an options file that cannot be opened stops start-up here
+        QString language;
+        const QStringList values = optionsfile::languageValues(*bytes);
+        // Without any "Language" line the French texts are installed too, so that no message
+        // of the editor is ever shown empty.
+        if (values.isEmpty()) BuiltinTexts();
+        for (const QString& value : values) {
+            if (value.isEmpty())
+                BuiltinTexts();
+            else if (QFileInfo::exists(m_state.paths.languageFile(value)))
+                language = value;  // a later usable line replaces it
+            else
+                BuiltinTexts();
+        }
+        m_state.LanguageFilePath = m_state.paths.languageFile(language);
+        LanguageLoader();
+    }
+
+    CollectionScan();
+    writeClockCaption();
+
+    m_state.SkinIniPath = m_state.DefaultSkin() + QStringLiteral("skin.ini");
+    m_state.SkinFolder = m_state.DefaultSkin();
+    m_lanceur->setEnabled(false);
+    SkinLoader();
+    m_lanceur->setEnabled(true);
+
+    m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+    m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+
+    refreshDriveList();
+    checkCardFolder(m_state.TextTable.text(u"Ligne06002"), m_state.TextTable.text(u"Ligne06003"));
+}
+
+void Editor::writeClockCaption() {
+    const QString caption = m_state.clock.caption();
+    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview()}) {
+        view->element(QStringLiteral("TTitleD_Text"))->setText(caption);
+        view->element(QStringLiteral("TTitleA_TextShadow(1)"))->setText(caption);
+    }
+}
+
+void Editor::refreshDriveList() {
+    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
+    const QString keep = drives->currentIndex() >= 0 ? drives->currentData().toString()
+                                                     : (m_setup.currentVolumeRoot ? m_setup.currentVolumeRoot()
+                                                                                  : QString());
+    drives->clear();
+    if (!m_setup.volumes) return;
+    for (const CardVolume& v : m_setup.volumes()) {
+        const QString shown = v.name.isEmpty() || v.name == v.root ? v.root : v.root + QStringLiteral("  [") + v.name + u']';
+        drives->addItem(shown, v.root);
+    }
+    const int index = drives->findData(keep);
+    drives->setCurrentIndex(index >= 0 ? index : (drives->count() > 0 ? 0 : -1));
+}
+
+QString Editor::selectedVolumeRoot() const {
+    const auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
+    return drives->currentIndex() >= 0 ? drives->currentData().toString() : QString();
+}
+
+void Editor::checkCardFolder(const QString& okText, const QString& missingText) {
+    const QString root = selectedVolumeRoot();
+    QString folder = root;
+    if (!folder.endsWith(u'/')) folder += u'/';
+    const bool found = !root.isEmpty() && QFileInfo(folder + QStringLiteral("scshell/skin")).isDir();
+    m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))->setText(found ? okText : missingText);
+}

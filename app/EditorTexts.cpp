@@ -1,0 +1,92 @@
+// Interface texts: the built-in French texts, language files and the language list.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "app/Editor.h"
+#include "core/preview/PreviewElement.h"
+#include "core/text/CaptionTargets.h"
+#include "core/text/LanguageKeys.h"
+#include "core/text/OptionsFile.h"
+#include "ui/commands/LanceurCommandesIcones.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/TabControl.h"
+
+namespace {
+
+void setCaption(QObject* control, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* element = qobject_cast<PreviewElement*>(control))
+        element->setText(text);
+}
+
+}  // namespace
+
+void Editor::BuiltinTexts() {
+    m_state.TextTable.installBuiltin();
+    for (const languagekeys::Key& key : languagekeys::all()) {
+        if (!key.setDirectly) continue;
+        m_lanceur->control<QLabel>(qs(key.key))->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
+    }
+}
+
+void Editor::LanguageLoader() {
+    if (!m_state.TextTable.loadFile(m_state.LanguageFilePath)) return;
+    applyTexts();
+}
+
+void Editor::applyTexts() {
+    using captiontargets::Window;
+    auto windowOf = [this](Window w) -> EditorWindow& {
+        switch (w) {
+            case Window::Lanceur:
+                return *m_lanceur;
+            case Window::LanceurINI:
+                return *m_ini;
+            case Window::LanceurCommandesIcones:
+                return *m_commands;
+            case Window::LanceurPhoto:
+                return *m_photo;
+        }
+        return *m_lanceur;
+    };
+    for (const captiontargets::Target& t : captiontargets::all()) {
+        const QString text = m_state.TextTable.text(qs(t.key));
+        EditorWindow& window = windowOf(t.window);
+        switch (t.kind) {
+            case captiontargets::Kind::Caption:
+                setCaption(window.control<QObject>(qs(t.control)), text);
+                break;
+            case captiontargets::Kind::TabCaption:
+                window.control<TabControl>(qs(t.control))->setTabText(t.tab, text);
+                break;
+            case captiontargets::Kind::RestingText: {
+                auto* list = window.control<QComboBox>(qs(t.control));
+                list->setPlaceholderText(text);
+                list->setCurrentIndex(-1);
+                break;
+            }
+        }
+    }
+}
+
+void Editor::wireTexts() {
+    auto* languages = m_lanceur->control<QComboBox>(QStringLiteral("CblisteLangue"));
+    connect(languages, &QComboBox::activated, this,
+            [this, languages](int index) { chooseLanguage(languages->itemText(index)); });
+}
+
+void Editor::chooseLanguage(const QString& name) {
+    m_state.LanguageFilePath = m_state.paths.languageFile(name);
+    LanguageLoader();
+    // The choice is remembered only where an options file is kept; none is created.
+    const QString options = m_state.paths.optionsFile();
+    if (QFileInfo(options).isFile()) optionsfile::writeLanguage(options, name);
+}

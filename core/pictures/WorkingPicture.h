@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+// A fixed-size picture box as the skin sees it: a background colour, an optional picture of
+// its own shown at (0, 0) at natural size, and a persistent drawing layer on top. displayed()
+// is what the saver writes and what the preview copies.
+class WorkingPicture {
+public:
+    explicit WorkingPicture(QSize size = {}, QColor background = Qt::black);
+
+    QSize size() const { return m_size; }
+    // Changes the box's size; its picture and drawings stay (cut or uncovered at the edge).
+    void setSize(QSize size);
+
+    QColor background() const { return m_background; }
+    // Fills the box with `colour` and erases the drawings; its own picture stays shown.
+    void setBackground(const QColor& colour);
+
+    // Removes the own picture and the drawings: only the background shows.
+    void empty();
+
+    // Makes `picture` the box's own picture, replacing everything it showed.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+
+    // Draws `source` at 1:1 scale with its top-left corner at `at` into the drawing layer,
+    // clipped to the box.
+    void drawAt(const QImage& source, QPoint at);
+
+    QImage displayed() const;
+
+private:
+    QSize m_size;
+    QColor m_background;
+    QImage m_picture;
+    QImage m_drawing;  // transparent where nothing was drawn
+};

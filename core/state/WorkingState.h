@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "core/skinini/ColourTable.h"
+#include "core/state/AppPaths.h"
+#include "core/state/ClockTexts.h"
+#include "core/text/LanguageTexts.h"
+
+// The values every window shares for the whole run: which skin is read, where the next one is
+// written, the jingles, the clock and the interface texts. Folder values end with "/".
+struct WorkingState {
+    AppPaths paths;
+
+    QString SkinFolder;
+    QString SkinIniPath;
+    QString SaveFolder;
+    QString SaveSkinName;
+    QString SkinIniTarget;
+    QString IniSavedNotice;
+    QString StartupAudioSource;
+    QString ShutdownAudioSource;
+    QString LanguageFilePath;
+
+    skinini::ColourSlots ColourTable;
+    LanguageTexts TextTable;
+    ClockTexts clock;
+
+    QString AppFolder() const { return paths.appFolder(); }
+    QString DefaultSkin() const { return paths.defaultSkin(); }
+};

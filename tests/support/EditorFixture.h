@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "app/Editor.h"
+
+// An editor running on a folder of its own: DATA laid out from the repository's data folder
+// (or left out), a fixed clock, a volume list the test controls, and the program's end and the
+// desktop's web handler recorded instead of carried out.
+class EditorFixture {
+public:
+    EditorFixture();
+
+    QString appFolder() const { return m_dir.path(); }
+    QString data(const QString& relative) const { return m_dir.path() + QStringLiteral("/DATA/") + relative; }
+
+    // Copies data/<sub> of the repository into DATA/<sub> (Defaut, Language, ...).
+    void copyData(const QString& sub);
+    // Writes a file under DATA (folders made as needed).
+    void writeData(const QString& relative, const QByteArray& bytes);
+    void makeFolder(const QString& path);
+
+    // Creates the editor (the windows) without running start-up.
+    Editor& create();
+    // Creates the editor and runs the start-up sequence.
+    Editor& start();
+    Editor& editor() { return *m_editor; }
+
+    QDateTime now = QDateTime(QDate(2008, 2, 19), QTime(14, 0, 5));
+    QList<CardVolume> volumes;
+    QString currentVolumeRoot;
+    int quitCalls = 0;
+    QList<QUrl> openedUrls;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Editor> m_editor;
+};
+
+// Answers the next modal window (message box or file dialog) from the event loop.
+namespace answer {
+// Presses `button` on the next QMessageBox and records its title and text.
+void messageBox(int button, QString* title = nullptr, QString* text = nullptr);
+// Types `path` into the next Qt file dialog and accepts it; an empty path cancels it.
+void fileDialog(const QString& path, QString* title = nullptr);
+}  // namespace answer
+
+// The repository's data folder.
+QString sourceData(const QString& relative = {});

@@ -1,0 +1,57 @@
+// "Etape 03": the information windows and the text reader, with the window outlines.
+#include <QCheckBox>
+
+#include "ui/lanceur/Lanceur.h"
+#include "ui/lanceur/ScreenGroup.h"
+#include "ui/widgets/DesignText.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/PictureBox.h"
+
+namespace lanceurtabs {
+
+void buildInfoScreens(QWidget* page) {
+    form::label(page, QStringLiteral("Titre04"), designText("Titre04"), QRect(8, 36, 470, 24),
+                form::LabelLook::Title);
+    buildScreenGroup(page, {"STitre07", "Ligne04001", QStringLiteral("CbClient"),
+                            QStringLiteral("CmdImportImageClient"), QPoint(24, 80), 369, 392, 361,
+                            QStringLiteral("Slider3a"),
+                            {QStringLiteral("CmdHautClient"), QStringLiteral("CmdBasClient"),
+                             QStringLiteral("CmdGaucheClient"), QStringLiteral("CmdDroiteClient")}});
+    buildScreenGroup(page, {"STitre08", "Ligne04002", QStringLiteral("CbText"),
+                            QStringLiteral("CmdImportImageText"), QPoint(24, 288), 369, 392, 361,
+                            QStringLiteral("Slider3b"),
+                            {QStringLiteral("CmdHautText"), QStringLiteral("CmdBasText"),
+                             QStringLiteral("CmdGaucheText"), QStringLiteral("CmdDroiteText")}});
+
+    PictureBox* client = form::pictureBox(page, QStringLiteral("imgclient"), QRect(488, 72, 256, 192), Qt::black);
+    form::pictureBox(page, QStringLiteral("imgc_text"), QRect(488, 280, 256, 192), Qt::black);
+    // The outlines of the shell's windows over the information picture; never part of it.
+    struct Marker {
+        const char* box;
+        const char* control;
+        const char* key;
+        QColor colour;
+        QColor captionColour;
+        QSize size;
+        int y;
+    };
+    const Marker markers[] = {
+        {"CheckInf01", "WindowP", "CMD15", QColor(255, 0, 0), QColor(192, 0, 0), QSize(200, 90), 216},
+        {"CheckInf02", "WindowHelp", "CMD16", QColor(255, 0, 255), QColor(255, 0, 255), QSize(123, 98), 238},
+        {"CheckInf03", "WindowMedia", "CMD17", QColor(0, 0, 255), QColor(0, 0, 255), QSize(256, 16), 260},
+    };
+    for (const Marker& m : markers) {
+        Shape* outline = form::shape(client, QString::fromLatin1(m.control), QRect(QPoint(0, 0), m.size),
+                                     Qt::transparent, m.colour);
+        outline->setFilled(false);
+        outline->hide();
+        QCheckBox* box = form::checkBox(page, QString::fromLatin1(m.box), designText(m.key),
+                                        QRect(24, m.y, 361, 20), false);
+        box->setStyleSheet(QStringLiteral("color: %1;").arg(m.captionColour.name()));
+    }
+    // Holds the top-left 200x90 of the information picture for the preview's window body.
+    PictureBox* excerpt = form::pictureBox(page, QStringLiteral("imgInfos"), QRect(24, 400, 200, 90), Qt::black);
+    excerpt->hide();
+}
+
+}  // namespace lanceurtabs

@@ -1,0 +1,33 @@
+#include "ui/lanceur/Lanceur.h"
+
+#include "core/state/SkinLayout.h"
+#include "ui/widgets/DesignText.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TabControl.h"
+
+Lanceur::Lanceur()
+    : EditorWindow(QStringLiteral("Lanceur"), QStringLiteral("Trelvane SCDS1"), QSize(774, 533)) {
+    m_wizard = new TabControl(this);
+    m_wizard->setObjectName(QStringLiteral("SSTab1"));
+    m_wizard->setGeometry(8, 8, 761, 521);
+
+    lanceurtabs::buildWelcome(m_wizard->addPage(designText("Onglet01")));
+    lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")));
+    lanceurtabs::buildMainScreens(m_wizard->addPage(designText("Onglet03")));
+    lanceurtabs::buildInfoScreens(m_wizard->addPage(designText("Onglet04")));
+    m_preview = lanceurtabs::buildFinishing(m_wizard->addPage(designText("Onglet05")));
+    lanceurtabs::buildSaving(m_wizard->addPage(designText("Onglet06")));
+    m_wizard->setCurrentIndex(0);
+
+    // The hidden natural-size copies from which the screen pictures are placed and nudged.
+    for (const auto& screen : skinlayout::screenPictures) {
+        PictureBox* source = form::pictureBox(this, QString::fromLatin1(screen.source.data(), screen.source.size()),
+                                              QRect(0, 0, 1, 1), Qt::white);
+        source->hide();
+    }
+
+    // Above the tab row, outside the tabs.
+    form::button(this, QStringLiteral("CmdOB"), designText("Onglet07"), QRect(584, 8, 89, 17));
+    form::button(this, QStringLiteral("CmdON"), designText("Onglet08"), QRect(680, 8, 89, 17));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/widgets/EditorWindow.h"
+
+class PreviewView;
+
+// The photo studio: the miniature laid over a picture of the handheld, with the display
+// options, the three views and the screenshot buttons.
+class LanceurPhoto : public EditorWindow {
+    Q_OBJECT
+
+public:
+    LanceurPhoto();
+
+    PreviewView* preview() const { return m_preview; }
+
+private:
+    PreviewView* m_preview;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+// A window of the editor: fixed size, no maximise button, centred on the screen the first time
+// it is shown. Closing it is reported so the editor can end the program.
+class EditorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Buttons { MinimiseAndClose, CloseOnly };
+
+    EditorWindow(const QString& name, const QString& caption, QSize size,
+                 Buttons buttons = Buttons::MinimiseAndClose);
+
+    // The control named `name` on this window. A missing control is a programming error.
+    template <class T = QWidget>
+    T* control(const QString& name) const {
+        T* found = findChild<T*>(name);
+        if (!found) missingControl(name);
+        return found;
+    }
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    [[noreturn]] void missingControl(const QString& name) const;
+
+    bool m_centred = false;
+};

@@ -1,0 +1,51 @@
+#include "ui/widgets/Prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace prompts {
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void notify(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+namespace {
+
+std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
+                                 const QString& proposedName, const QString& filter) {
+    QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    // The typed file need not exist (an open dialog reports the name and the handler decides).
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(filter);
+    if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return files.first();
+}
+
+}  // namespace
+
+std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QString& filter) {
+    return runDialog(parent, QFileDialog::AcceptOpen, title, proposedName, filter);
+}
+
+std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QString& filter) {
+    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, filter);
+}
+
+}  // namespace prompts

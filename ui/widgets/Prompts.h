@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The editor's message boxes and file dialogs: Qt's own, modal on the window that asks, so that
+// what they show is the same on every desktop.
+namespace prompts {
+
+// A question with the question icon and the buttons Yes and No. True for Yes.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+
+// A notice with OK and Cancel, both of which just close it.
+void notify(QWidget* parent, const QString& title, const QString& text);
+
+// A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
+std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QString& filter);
+// Asks nothing about an existing file.
+std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QString& filter);
+
+}  // namespace prompts
