@@ -29,10 +29,11 @@ done
 
 "$BUILD/bin/skingen" "$ROOT/data" "$ROOT/ui/resources" "$WORK/companions"
 
-# GIF companions: the pictures' transparent pixels become the GIF's transparent colour.
+# GIF companions: the pictures' transparent pixels become the GIF's transparent colour. The
+# pictures have far fewer than 256 colours; +dither keeps every one of them exact.
 (cd "$WORK/companions" && find . -name '*.png' | sort) | while read -r png; do
     png="${png#./}"
-    convert "$WORK/companions/$png" "$ROOT/data/${png%.png}.gif"
+    convert "$WORK/companions/$png" +dither "$ROOT/data/${png%.png}.gif"
 done
 
 # One arpeggio: each note a tone with a soft octave above it, starting `step` seconds after
