@@ -174,9 +174,12 @@ void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
         }
         if (element.editorOnly) {
             // The text-view sample of the colour editor's third page.
-            if (const std::optional<QColor> c = colourOf())
-                m_ini->control<QLabel>(qs(element.name))
-                    ->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c->name()));
+            if (const std::optional<QColor> c = colourOf()) {
+                auto* sample = m_ini->control<QLabel>(qs(element.name));
+                QPalette pal = sample->palette();
+                pal.setColor(QPalette::WindowText, *c);
+                sample->setPalette(pal);
+            }
             continue;
         }
         const int first = element.first < 0 ? 0 : element.first;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -62,45 +63,70 @@ namespace answer {
 
 namespace {
 
-// Runs `act` on the next modal widget of type T as soon as it is up.
-template <class T>
-void whenModal(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, tries] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
+// The answers still to give, in order; each takes the next modal window it can handle.
+struct Pending {
+    std::function<bool(QWidget*)> act;  // false: not a window of its kind
+};
+
+QList<Pending>& queue() {
+    static QList<Pending> q;
+    return q;
+}
+
+void enqueue(std::function<bool(QWidget*)> act) {
+    static QTimer* timer = nullptr;
+    static QPointer<QWidget> lastHandled;
+    static int idleTicks = 0;
+    queue().append({std::move(act)});
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (queue().isEmpty()) {
+                timer->stop();
+                return;
+            }
+            if (w && w != lastHandled && queue().first().act(w)) {
+                lastHandled = w;
+                queue().removeFirst();
+                idleTicks = 0;
+            } else if (++idleTicks > 1000) {  // ten seconds without the expected window
+                queue().clear();
+                timer->stop();
+            }
+        });
+    }
+    idleTicks = 0;
     timer->start();
 }
 
 }  // namespace
 
 void messageBox(int button, QString* title, QString* text) {
-    whenModal<QMessageBox>([button, title, text](QMessageBox* box) {
+    enqueue([button, title, text](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
         if (title) *title = box->windowTitle();
         if (text) *text = box->text();
         box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+        return true;
     });
 }
 
 void fileDialog(const QString& path, QString* title) {
-    whenModal<QFileDialog>([path, title](QFileDialog* dialog) {
+    enqueue([path, title](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return false;
         if (title) *title = dialog->windowTitle();
         if (path.isEmpty()) {
             dialog->reject();
-            return;
+            return true;
         }
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
+        return true;
     });
 }
 

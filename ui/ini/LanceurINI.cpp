@@ -110,7 +110,9 @@ void LanceurINI::buildTextViewSample(QWidget* page) {
     form::image(page, QStringLiteral("imgC_TextA"), QRect(96, 233, 256, 192));
     QLabel* sample = form::label(page, QStringLiteral("TTextViewText"), designText("Ligne07032"),
                                  QRect(104, 241, 240, 17));
-    sample->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    QPalette pal = sample->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    sample->setPalette(pal);
 }
 
 void LanceurINI::buildPicker() {

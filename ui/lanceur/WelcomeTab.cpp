@@ -32,10 +32,10 @@ void buildWelcome(QWidget* page) {
     banner->setImage(QImage(QStringLiteral(":/resources/Image1.png")));
     form::label(page, QStringLiteral("Label1"),
                 QStringLiteral("Merci à la communauté SCDS1 et à tous les créateurs de skins."),
-                QRect(24, 352, 409, 34), LabelLook::Note);
+                QRect(24, 398, 409, 17));
     link(page, QStringLiteral("LabelLiens01"), QStringLiteral("https://forum.scds1-skins.example.org/"),
-         QRect(24, 392, 300, 17));
-    link(page, QStringLiteral("LabelLiens02"), QStringLiteral("Trelvane"), QRect(24, 412, 300, 17));
+         QRect(24, 422, 300, 17));
+    link(page, QStringLiteral("LabelLiens02"), QStringLiteral("Trelvane"), QRect(24, 444, 300, 17));
     ImageElement* sponsor = form::image(page, QStringLiteral("ImgSponsor01"), QRect(345, 438, 88, 31));
     sponsor->setImage(QImage(QStringLiteral(":/resources/ImgSponsor01.png")));
     sponsor->setCursor(Qt::PointingHandCursor);

@@ -1,0 +1,222 @@
+// skin.ini in the windows: opening one, writing one, the small controls around it, and the
+// rule that recolours a colour field's swatch and the previews as its text changes.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/text/LanguageKeys.h"
+#include "support/EditorFixture.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
+
+namespace {
+
+QLineEdit* field(Editor& e, const char* name) {
+    QLineEdit* f = e.lanceur().findChild<QLineEdit*>(QString::fromLatin1(name));
+    return f ? f : e.ini().control<QLineEdit>(QString::fromLatin1(name));
+}
+
+QColor swatch(Editor& e, const char* name) { return e.ini().control<Shape>(QString::fromLatin1(name))->fillColour(); }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void click(EditorWindow& w, const char* name) {
+    QTest::mouseClick(w.control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+}  // namespace
+
+class SkinIniEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingASkinIniFillsTheFieldsAndNothingElse() {
+        EditorFixture f;
+        f.writeData(QStringLiteral("Elsewhere/theme.ini"),
+                    "[SkinInfo]\r\nTitle=Blue=Sky\r\nAuthor=Me\r\nFileSelectCursor=FF8000\r\n");
+        Editor& e = f.start();
+        const QString folderBefore = e.state().SkinFolder;
+        QString title;
+        answer::fileDialog(f.data(QStringLiteral("Elsewhere/theme.ini")), &title);
+        click(e.lanceur(), "cmdOpen");
+        QCOMPARE(title, QStringLiteral("Trelva SCDS1: Importer un fichier"));
+        QCOMPARE(field(e, "Title")->text(), QStringLiteral("Blue"));
+        QCOMPARE(field(e, "Author")->text(), QStringLiteral("Me"));
+        QCOMPARE(swatch(e, "FSCc"), QColor(255, 128, 0));
+        QCOMPARE(e.state().SkinIniPath, f.data(QStringLiteral("Elsewhere/theme.ini")));
+        QCOMPARE(e.state().SkinFolder, folderBefore);
+
+        answer::fileDialog(QString());  // cancelled: nothing changes
+        click(e.lanceur(), "cmdOpen");
+        QCOMPARE(e.state().SkinIniPath, f.data(QStringLiteral("Elsewhere/theme.ini")));
+    }
+
+    void theCollectionListReadsTheSkinsIniOrFallsBackOnTheDefault() {
+        EditorFixture f;
+        f.writeData(QStringLiteral("Defaut/skin.ini"), "Title=Default\r\nAuthor=Editor\r\n");
+        f.writeData(QStringLiteral("Collection/Blue/SKIN.INI"), "Title=Blue\r\n");
+        f.makeFolder(f.data(QStringLiteral("Collection/Bare")));
+        Editor& e = f.start();
+        QCOMPARE(field(e, "Title")->text(), QStringLiteral("Default"));
+        auto* list = e.lanceur().control<QComboBox>(QStringLiteral("CbINI"));
+        const int blue = list->findText(QStringLiteral("Blue"));
+        emit list->activated(blue);
+        QCOMPARE(field(e, "Title")->text(), QStringLiteral("Blue"));
+        QCOMPARE(field(e, "Author")->text(), QStringLiteral("Editor"));  // kept from the earlier read
+        emit list->activated(list->findText(QStringLiteral("Bare")));
+        QCOMPARE(e.state().SkinIniPath, f.data(QStringLiteral("Defaut/skin.ini")));
+        QCOMPARE(field(e, "Title")->text(), QStringLiteral("Default"));
+    }
+
+    void writingSkinIniAsksBeforeReplacing_data() {
+        QTest::addColumn<bool>("sp3");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("questionKey");
+        QTest::newRow("SP4") << false << 130 << "Code01008";
+        QTest::newRow("SP3") << true << 122 << "Code01014";
+    }
+
+    void writingSkinIniAsksBeforeReplacing() {
+        QFETCH(bool, sp3);
+        QFETCH(int, lines);
+        QFETCH(QString, questionKey);
+        EditorFixture f;
+        Editor& e = f.start();
+        if (sp3) QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")), Qt::LeftButton);
+        field(e, "Title")->setText(QStringLiteral("Mine"));
+        const QString target = f.data(QStringLiteral("out/skin.ini"));
+        f.makeFolder(f.data(QStringLiteral("out")));
+
+        QString title, notice;
+        answer::fileDialog(target, &title);
+        answer::messageBox(QMessageBox::Ok, nullptr, &notice);
+        click(e.lanceur(), "cmdSaveInIAS");
+        QCOMPARE(title, QStringLiteral("Trelva SCDS1: Exporter un fichier"));
+        QCOMPARE(notice, QStringLiteral("Enregistrement du fichier skin.ini terminé !"));
+        const QByteArray written = readAll(target);
+        QCOMPARE(written.count("\r\n"), lines);
+        QVERIFY(written.contains("\r\nTitle=Mine\r\n"));
+        QVERIFY(e.lanceur().isEnabled());
+
+        // "No" to the replace question: a notice, and the file stays byte for byte.
+        field(e, "Title")->setText(QStringLiteral("Other"));
+        QString question, refusal;
+        answer::fileDialog(target);
+        answer::messageBox(QMessageBox::No, nullptr, &question);
+        answer::messageBox(QMessageBox::Ok, nullptr, &refusal);
+        click(e.lanceur(), "cmdSaveInIAS");
+        QCOMPARE(question, QStringLiteral("Un fichier '.ini' de ce nom existe déjà\n") +
+                               languagekeys::builtinText(questionKey));
+        QCOMPARE(refusal, QStringLiteral("Vous avez annuler l'enregistrement !"));
+        QCOMPARE(readAll(target), written);
+
+        // "Yes" replaces it.
+        answer::fileDialog(target);
+        answer::messageBox(QMessageBox::Yes);
+        answer::messageBox(QMessageBox::Ok);
+        click(e.lanceur(), "cmdSaveInIAS");
+        QVERIFY(readAll(target).contains("\r\nTitle=Other\r\n"));
+    }
+
+    void aFailedWriteEndsTheClickSilently() {
+        EditorFixture f;
+        Editor& e = f.start();
+        answer::fileDialog(f.data(QStringLiteral("no/such/folder/skin.ini")));
+        click(e.lanceur(), "cmdSaveInIAS");  // no message box: the test would hang on one
+        QVERIFY(!QFile::exists(f.data(QStringLiteral("no/such/folder/skin.ini"))));
+        QVERIFY(e.lanceur().isEnabled());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void theLayoutChoiceGatesTheCardControls() {
+        EditorFixture f;
+        Editor& e = f.start();
+        const char* card[] = {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"};
+        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")), Qt::LeftButton);
+        for (const char* name : card) QVERIFY(!e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
+        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType1")), Qt::LeftButton);
+        for (const char* name : card) QVERIFY(e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
+    }
+
+    void theTitleIsTrimmedAndTheDateButtonWritesToday() {
+        EditorFixture f;
+        Editor& e = f.start();
+        e.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.lanceur()));
+        QLineEdit* title = field(e, "Title");
+        title->setFocus();
+        title->setText(QStringLiteral("  Blue "));
+        field(e, "Author")->setFocus();
+        QCOMPARE(title->text(), QStringLiteral("Blue"));
+        click(e.lanceur(), "cmdLU");
+        QCOMPARE(field(e, "LastUpdate")->text(), QStringLiteral("19/2/2008"));
+    }
+
+    void typingAColourRecoloursTheSwatchAndThePreviews() {
+        EditorFixture f;
+        Editor& e = f.start();
+        QLineEdit* cursor = field(e, "FileSelectCursor");
+        cursor->clear();
+        QTest::keyClicks(cursor, QStringLiteral("2"));
+        QCOMPARE(swatch(e, "FSCc"), QColor(34, 0, 0));
+        QTest::keyClicks(cursor, QStringLiteral("D"));
+        QCOMPARE(swatch(e, "FSCc"), QColor(45, 45, 0));
+        QTest::keyClicks(cursor, QStringLiteral("95FF"));
+        QCOMPARE(swatch(e, "FSCc"), QColor(45, 149, 255));
+        QTest::keyClicks(cursor, QStringLiteral("G"));  // does not convert: the colours stay
+        QCOMPARE(swatch(e, "FSCc"), QColor(45, 149, 255));
+        QCOMPARE(cursor->text(), QStringLiteral("2D95FFG"));
+
+        // A field whose elements stand in all three previews.
+        field(e, "MWC_MenuText")->setText(QStringLiteral("#ff8000"));
+        for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()})
+            for (const char* name : {"TMWC_MenuText1", "TMWC_MenuText2", "TMWC_MenuText3"})
+                QCOMPARE(view->element(QString::fromLatin1(name))->colour(), QColor(255, 128, 0));
+        // Its own commented key is special: the default colour shows, the text stays.
+        field(e, "MWC_MenuText")->setText(QStringLiteral(";MWC_MenuText"));
+        QCOMPARE(swatch(e, "MTc"), QColor(0x72, 0x92, 0xC8));
+        QCOMPARE(e.photo().preview()->element(QStringLiteral("TMWC_MenuText2"))->colour(), QColor(0x72, 0x92, 0xC8));
+        // The same text in another field is ordinary and does not convert: nothing changes.
+        field(e, "MWC_MenuSelectBG")->setText(QStringLiteral("123456"));
+        field(e, "MWC_MenuSelectBG")->setText(QStringLiteral(";MWC_MenuText"));
+        QCOMPARE(swatch(e, "MSBGc"), QColor(0x12, 0x34, 0x56));
+        const QColor frameDark = swatch(e, "FDc");
+        field(e, "FrameDark")->setText(QStringLiteral(";MWC_MenuText"));
+        QCOMPARE(swatch(e, "FDc"), frameDark);
+
+        field(e, "TitleD_Text")->setText(QStringLiteral("-1"));
+        QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TTitleD_Text"))->colour(), QColor(255, 255, 255));
+        QCOMPARE(field(e, "TitleD_Text")->text(), QStringLiteral("-1"));
+    }
+
+    void specialFieldsClientBGAndTextViewText() {
+        EditorFixture f;
+        Editor& e = f.start();
+        auto* background = e.ini().control<PictureBox>(QStringLiteral("Imgsubmenu"));
+        field(e, "ClientBG")->setText(QStringLiteral("102030"));
+        QCOMPARE(background->picture().background(), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(background->displayed().pixelColor(85, 85), QColor(0x10, 0x20, 0x30));
+        // Empty: only the swatch takes the default; the picture keeps its colour.
+        field(e, "ClientBG")->setText(QString());
+        QCOMPARE(swatch(e, "CBGc"), QColor(0xD8, 0xE6, 0xF5));
+        QCOMPARE(background->picture().background(), QColor(0x10, 0x20, 0x30));
+
+        field(e, "TextViewText")->setText(QStringLiteral("FF0000"));
+        QCOMPARE(e.ini().control<QLabel>(QStringLiteral("TTextViewText"))->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+    }
+};
+
+QTEST_MAIN(SkinIniEditingTest)
+#include "SkinIniEditingTest.moc"
