@@ -355,10 +355,8 @@ QImage EditorPictures::saving() const {
         QPainter p(&img);
         p.drawImage(80, 12, folder);
         const char* tiles[] = {"bmp", "wav", "nds"};
-        const QPoint spots[] = {{26, 40}, {188, 30}, {198, 96}};
-        for (int i = 0; i < 3; ++i)
-            p.drawImage(spots[i], icons.icon(tiles[i]).scaled(40, 40, Qt::IgnoreAspectRatio,
-                                                              Qt::FastTransformation));
+        const QPoint spots[] = {{30, 44}, {192, 34}, {202, 100}};
+        for (int i = 0; i < 3; ++i) p.drawImage(spots[i], icons.icon(tiles[i]));
         const SkinPainter skin(m_skin);
         p.drawImage(QRect(16, 100, 48, 36),
                     skin.desktop().scaled(48, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -61,7 +61,8 @@ void SkinPainter::emblem(QImage& img, int x, int y, int size, const QColor& body
                     continue;
                 }
                 const double angle = std::atan2(dy, dx) / (std::numbers::pi / 4);
-                const double offRay = std::abs(angle - std::round(angle)) * d * (std::numbers::pi / 4);
+                const double offRay =
+                    std::abs(angle - std::round(angle)) * d * (std::numbers::pi / 4);
                 if (d >= core + size * 0.08 && d <= r && offRay < std::max(0.6, size * 0.04))
                     px::put(img, pxl, py, body);
             }
@@ -314,7 +315,8 @@ QImage SkinPainter::checkBox(bool checked) const {
         for (int x = 0; x < 10; ++x)
             if (qAlpha(box.pixel(x, y))) img.setPixel(x + 1, y + 1, box.pixel(x, y));
     if (checked) {
-        const QColor tick = m_p.accentDark;
+        // Dark tick on a light box, light tick on a dark one.
+        const QColor tick = m_p.faceTop.lightness() >= 128 ? m_p.accentDark : m_p.accentLight;
         px::line(img, 3, 5, 5, 7, tick);
         px::line(img, 3, 6, 5, 8, tick);
         px::line(img, 5, 7, 9, 3, tick);
