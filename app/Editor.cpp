@@ -29,7 +29,8 @@ void setLook() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(7.5);
     QApplication::setFont(font);
@@ -75,56 +76,60 @@ void Editor::showMainWindow() { m_lanceur->show(); }
 
 void Editor::wireWindows() {
     // Closing any visible window ends the program at once, whatever is unsaved.
-    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(), m_commands.get(),
-                                                               m_photo.get()})
+    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(),
+                                                                m_commands.get(), m_photo.get()})
         connect(w, &EditorWindow::closed, this, &Editor::endProgram);
 
     Lanceur& main = *m_lanceur;
-    connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked, this,
-            [this] { showInstead(*m_ini, *m_lanceur); });
+    connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked,
+            this, [this] { showInstead(*m_ini, *m_lanceur); });
     connect(m_ini->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_ini); });
-    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")), &QPushButton::clicked, this,
-            [this] {
+    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")),
+            &QPushButton::clicked, this, [this] {
                 m_commands->show();
                 m_commands->pages()->setCurrentIndex(0);
                 m_lanceur->hide();
             });
-    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones2")), &QPushButton::clicked, this,
-            [this] {
+    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones2")),
+            &QPushButton::clicked, this, [this] {
                 m_commands->show();
                 m_commands->pages()->setCurrentIndex(1);
                 m_lanceur->hide();
             });
-    connect(m_commands->control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked, this, [this] {
-        PreviewSync();
-        showInstead(*m_lanceur, *m_commands);
-    });
-    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked, this,
-            [this] { showInstead(*m_photo, *m_lanceur); });
+    connect(m_commands->control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked,
+            this, [this] {
+                PreviewSync();
+                showInstead(*m_lanceur, *m_commands);
+            });
+    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked,
+            this, [this] { showInstead(*m_photo, *m_lanceur); });
     connect(m_photo->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_photo); });
 
     // The links of the welcome tab.
     auto* forum = main.control<ClickableLabel>(QStringLiteral("LabelLiens01"));
-    connect(forum, &ClickableLabel::clicked, this, [this, forum] { openWebAddress(forum->text()); });
-    connect(main.control<ImageElement>(QStringLiteral("ImgSponsor01")), &ImageElement::clicked, this,
+    connect(forum, &ClickableLabel::clicked, this,
             [this, forum] { openWebAddress(forum->text()); });
-    connect(main.control<ClickableLabel>(QStringLiteral("LabelLiens02")), &ClickableLabel::clicked, this,
-            [this] { openWebAddress(authorAddress); });
+    connect(main.control<ImageElement>(QStringLiteral("ImgSponsor01")), &ImageElement::clicked,
+            this, [this, forum] { openWebAddress(forum->text()); });
+    connect(main.control<ClickableLabel>(QStringLiteral("LabelLiens02")), &ClickableLabel::clicked,
+            this, [this] { openWebAddress(authorAddress); });
 }
 
 void Editor::wireNavigation() {
     TabControl* wizard = m_lanceur->wizard();
     connect(wizard, &TabControl::currentChanged, this, [this] { PreviewSync(); });
-    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this, [wizard] {
-        const int t = wizard->currentIndex();
-        wizard->setCurrentIndex(t <= 0 ? wizard->count() - 1 : t - 1);
-    });
-    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdON")), &QPushButton::clicked, this, [wizard] {
-        const int t = wizard->currentIndex();
-        wizard->setCurrentIndex(t < wizard->count() - 1 ? t + 1 : 0);
-    });
+    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this,
+            [wizard] {
+                const int t = wizard->currentIndex();
+                wizard->setCurrentIndex(t <= 0 ? wizard->count() - 1 : t - 1);
+            });
+    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdON")), &QPushButton::clicked, this,
+            [wizard] {
+                const int t = wizard->currentIndex();
+                wizard->setCurrentIndex(t < wizard->count() - 1 ? t + 1 : 0);
+            });
 }
 
 void Editor::showInstead(EditorWindow& shown, EditorWindow& hidden) {
@@ -135,8 +140,8 @@ void Editor::showInstead(EditorWindow& shown, EditorWindow& hidden) {
 void Editor::endProgram() {
     if (m_ended) return;
     m_ended = true;
-    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(), m_commands.get(),
-                                                               m_photo.get(), m_scratch.get()})
+    for (EditorWindow* w : std::initializer_list<EditorWindow*>{
+             m_lanceur.get(), m_ini.get(), m_commands.get(), m_photo.get(), m_scratch.get()})
         w->hide();
     if (m_setup.quit) m_setup.quit();
 }
@@ -144,6 +149,8 @@ void Editor::endProgram() {
 void Editor::openWebAddress(const QString& address) {
     // Only web addresses go to the desktop's handler; nothing else a caption might hold.
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty()) return;
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") ||
+        url.host().isEmpty())
+        return;
     if (m_setup.openUrl) m_setup.openUrl(url);
 }

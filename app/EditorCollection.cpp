@@ -15,17 +15,20 @@ namespace {
 
 // The drop-down lists that offer the collection's skins, in the order the scan fills them.
 // On the main window: the screen pictures and jingles, then the skin.ini list last.
-const char* const mainLists[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown", "CbBarreMenu",
-                                 "CbEcranFile",        "CbEcranDesktop", "CbClient",        "CbText"};
+const char* const mainLists[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown",
+                                 "CbBarreMenu",        "CbEcranFile",    "CbEcranDesktop",
+                                 "CbClient",           "CbText"};
 
 }  // namespace
 
 void Editor::CollectionScan() {
     // The 21 collection lists in order, then the menu background list of the colour editor.
     QList<QComboBox*> lists;
-    for (const char* name : mainLists) lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
+    for (const char* name : mainLists)
+        lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
     lists.append(m_commands->control<QComboBox>(QStringLiteral("CbCommandes")));
-    for (const char* name : {"Cpth", "Crph", "Cnds", "Cgba", "Csav", "Cunk", "Ctxt", "Cbmp", "Cdpg", "Cwav"})
+    for (const char* name :
+         {"Cpth", "Crph", "Cnds", "Cgba", "Csav", "Cunk", "Ctxt", "Cbmp", "Cdpg", "Cwav"})
         lists.append(m_commands->control<QComboBox>(QString::fromLatin1(name)));
     lists.append(m_lanceur->control<QComboBox>(QStringLiteral("CbINI")));
     lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));

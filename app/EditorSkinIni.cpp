@@ -57,45 +57,52 @@ QLineEdit* Editor::skinField(std::string_view field) const {
 
 void Editor::SkinIniReader() {
     if (!skinini::readFile(m_state.SkinIniPath, m_state.ColourTable)) return;
-    skinini::fillFields(m_state.ColourTable,
-                        [this](std::string_view field, const QString& text) { skinField(field)->setText(text); });
+    skinini::fillFields(m_state.ColourTable, [this](std::string_view field, const QString& text) {
+        skinField(field)->setText(text);
+    });
 }
 
 bool Editor::SkinIniWriter(skinini::Layout layout) {
     const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006");
     if (QFileInfo::exists(m_state.SkinIniTarget)) {
-        const QString question = m_state.TextTable.text(u"Code01007") + u'\n' +
-                                 m_state.TextTable.text(layout == skinini::Layout::SP4 ? u"Code01008" : u"Code01014");
+        const QString question =
+            m_state.TextTable.text(u"Code01007") + u'\n' +
+            m_state.TextTable.text(layout == skinini::Layout::SP4 ? u"Code01008" : u"Code01014");
         if (!prompts::askYesNo(m_lanceur.get(), title, question)) {
             prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01009"));
             return true;  // refused: nothing written, nothing failed
         }
     }
-    const QByteArray bytes =
-        skinini::format(layout, [this](std::string_view field) { return skinField(field)->text(); });
+    const QByteArray bytes = skinini::format(
+        layout, [this](std::string_view field) { return skinField(field)->text(); });
     if (!skinini::writeFile(m_state.SkinIniTarget, bytes)) return false;
-    if (m_state.IniSavedNotice == u"oui") prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01010"));
+    if (m_state.IniSavedNotice == u"oui")
+        prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01010"));
     return true;
 }
 
 skinini::Layout Editor::chosenIniLayout() const {
-    return m_lanceur->control<QRadioButton>(QStringLiteral("OptSaveType1"))->isChecked() ? skinini::Layout::SP4
-                                                                                        : skinini::Layout::SP3;
+    return m_lanceur->control<QRadioButton>(QStringLiteral("OptSaveType1"))->isChecked()
+               ? skinini::Layout::SP4
+               : skinini::Layout::SP3;
 }
 
 void Editor::wireSkinIni() {
     Lanceur& main = *m_lanceur;
 
-    connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this, [this] {
-        const std::optional<QString> chosen = prompts::openFile(
-            m_lanceur.get(), QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01028"),
-            QStringLiteral("skin.ini"), m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
-        if (!chosen) return;
-        m_state.SkinIniPath = *chosen;
-        SkinIniReader();
-        m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
-        m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
-    });
+    connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this,
+            [this] {
+                const std::optional<QString> chosen = prompts::openFile(
+                    m_lanceur.get(),
+                    QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01028"),
+                    QStringLiteral("skin.ini"),
+                    m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
+                if (!chosen) return;
+                m_state.SkinIniPath = *chosen;
+                SkinIniReader();
+                m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+                m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+            });
 
     auto* collectionIni = main.control<QComboBox>(QStringLiteral("CbINI"));
     connect(collectionIni, &QComboBox::activated, this, [this, collectionIni](int index) {
@@ -108,18 +115,21 @@ void Editor::wireSkinIni() {
         m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
     });
 
-    connect(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS")), &QPushButton::clicked, this, [this] {
-        m_lanceur->setEnabled(false);
-        const std::optional<QString> target = prompts::saveFile(
-            m_lanceur.get(), QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01030"),
-            QStringLiteral("skin.ini"), m_state.TextTable.text(u"Code01031") + QStringLiteral(" (*.ini)"));
-        if (target) {
-            m_state.SkinIniTarget = *target;
-            m_state.IniSavedNotice = QStringLiteral("oui");
-            SkinIniWriter(chosenIniLayout());  // a failed write ends the click silently
-        }
-        m_lanceur->setEnabled(true);
-    });
+    connect(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS")), &QPushButton::clicked, this,
+            [this] {
+                m_lanceur->setEnabled(false);
+                const std::optional<QString> target = prompts::saveFile(
+                    m_lanceur.get(),
+                    QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01030"),
+                    QStringLiteral("skin.ini"),
+                    m_state.TextTable.text(u"Code01031") + QStringLiteral(" (*.ini)"));
+                if (target) {
+                    m_state.SkinIniTarget = *target;
+                    m_state.IniSavedNotice = QStringLiteral("oui");
+                    SkinIniWriter(chosenIniLayout());  // a failed write ends the click silently
+                }
+                m_lanceur->setEnabled(true);
+            });
 
     // Saving straight onto the card is offered in the SP4 layout only.
     auto setCardControls = [this](bool enabled) {
@@ -136,15 +146,20 @@ void Editor::wireSkinIni() {
     });
 
     main.control<QLineEdit>(QStringLiteral("Title"))->installEventFilter(new TrimOnFocusOut(this));
-    connect(main.control<QPushButton>(QStringLiteral("cmdLU")), &QPushButton::clicked, this, [this] {
-        const QDate today = m_setup.now().date();
-        m_lanceur->control<QLineEdit>(QStringLiteral("LastUpdate"))
-            ->setText(QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
-    });
+    connect(main.control<QPushButton>(QStringLiteral("cmdLU")), &QPushButton::clicked, this,
+            [this] {
+                const QDate today = m_setup.now().date();
+                m_lanceur->control<QLineEdit>(QStringLiteral("LastUpdate"))
+                    ->setText(QStringLiteral("%1/%2/%3")
+                                  .arg(today.day())
+                                  .arg(today.month())
+                                  .arg(today.year()));
+            });
 
     for (const colourrows::Row& row : colourrows::all()) {
         QLineEdit* field = m_ini->control<QLineEdit>(qs(row.field));
-        connect(field, &QLineEdit::textChanged, this, [this, &row](const QString& text) { applyColourRule(row, text); });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, &row](const QString& text) { applyColourRule(row, text); });
     }
 }
 
@@ -156,7 +171,8 @@ void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
         return colournotation::skinTextToColour(special ? qs(row.defaultColour) : text);
     };
 
-    if (const std::optional<QColor> c = colourOf()) m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
+    if (const std::optional<QColor> c = colourOf())
+        m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
 
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];
@@ -169,7 +185,8 @@ void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
             background->setBackground(*c);
             const QImage shown = background->displayed();
             for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
-                if (PreviewElement* copy = view->element(QStringLiteral("ImgsubmenuA"))) copy->setImage(shown);
+                if (PreviewElement* copy = view->element(QStringLiteral("ImgsubmenuA")))
+                    copy->setImage(shown);
             continue;
         }
         if (element.editorOnly) {

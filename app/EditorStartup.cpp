@@ -6,6 +6,7 @@
 
 #include "app/Editor.h"
 #include "core/preview/PreviewScene.h"
+#include "core/state/FileLookup.h"
 #include "core/text/OptionsFile.h"
 #include "core/text/TextFile.h"
 #include "ui/ini/LanceurINI.h"
@@ -64,13 +65,16 @@ void Editor::writeClockCaption() {
 
 void Editor::refreshDriveList() {
     auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
-    const QString keep = drives->currentIndex() >= 0 ? drives->currentData().toString()
-                                                     : (m_setup.currentVolumeRoot ? m_setup.currentVolumeRoot()
-                                                                                  : QString());
+    const QString keep =
+        drives->currentIndex() >= 0
+            ? drives->currentData().toString()
+            : (m_setup.currentVolumeRoot ? m_setup.currentVolumeRoot() : QString());
     drives->clear();
     if (!m_setup.volumes) return;
     for (const CardVolume& v : m_setup.volumes()) {
-        const QString shown = v.name.isEmpty() || v.name == v.root ? v.root : v.root + QStringLiteral("  [") + v.name + u']';
+        const QString shown = v.name.isEmpty() || v.name == v.root
+                                  ? v.root
+                                  : v.root + QStringLiteral("  [") + v.name + u']';
         drives->addItem(shown, v.root);
     }
     const int index = drives->findData(keep);
@@ -83,9 +87,12 @@ QString Editor::selectedVolumeRoot() const {
 }
 
 void Editor::checkCardFolder(const QString& okText, const QString& missingText) {
-    const QString root = selectedVolumeRoot();
-    QString folder = root;
-    if (!folder.endsWith(u'/')) folder += u'/';
-    const bool found = !root.isEmpty() && QFileInfo(folder + QStringLiteral("scshell/skin")).isDir();
-    m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))->setText(found ? okText : missingText);
+    QString root = selectedVolumeRoot();
+    if (!root.isEmpty() && !root.endsWith(u'/')) root += u'/';
+    // The card is a FAT volume: its folder names are matched without regard to letter case.
+    const QString folder =
+        root.isEmpty() ? QString() : filelookup::findNoCase(root, QStringLiteral("scshell/skin"));
+    const bool found = !folder.isEmpty() && QFileInfo(folder).isDir();
+    m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
+        ->setText(found ? okText : missingText);
 }

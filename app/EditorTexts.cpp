@@ -33,7 +33,8 @@ void Editor::BuiltinTexts() {
     m_state.TextTable.installBuiltin();
     for (const languagekeys::Key& key : languagekeys::all()) {
         if (!key.setDirectly) continue;
-        m_lanceur->control<QLabel>(qs(key.key))->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
+        m_lanceur->control<QLabel>(qs(key.key))
+            ->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/preview/PreviewElement.h"
 
-PreviewElement::PreviewElement(QObject* parent, const QString& name, Kind kind, Screen screen, QRect rect)
+PreviewElement::PreviewElement(QObject* parent, const QString& name, Kind kind, Screen screen,
+                               QRect rect)
     : QObject(parent), m_kind(kind), m_screen(screen), m_rect(rect) {
     setObjectName(name);
 }

@@ -35,14 +35,16 @@ void build(PreviewScene& scene) {
     // Lower screen: the information window's title and the clock of the bottom title bar.
     const QString fileInfo = QStringLiteral("File Info //MPCF/Mirelo 1files ");
     PreviewElement* shadow1 =
-        text(scene, QStringLiteral("TTitleA_TextShadow(1)"), Screen::Lower, {97, 179, 153, 17}, black,
-             QStringLiteral("2008/02/19 14:00:00 25.5C "));
+        text(scene, QStringLiteral("TTitleA_TextShadow(1)"), Screen::Lower, {97, 179, 153, 17},
+             black, QStringLiteral("2008/02/19 14:00:00 25.5C "));
     shadow1->setAlignment(Qt::AlignRight);
     shadow1->setVisible(false);
-    text(scene, QStringLiteral("TTitleA_TextShadow(0)"), Screen::Lower, {30, 45, 193, 17}, black, fileInfo);
+    text(scene, QStringLiteral("TTitleA_TextShadow(0)"), Screen::Lower, {30, 45, 193, 17}, black,
+         fileInfo);
     text(scene, QStringLiteral("TTitleA_Text"), Screen::Lower, {29, 44, 153, 17}, white, fileInfo);
-    PreviewElement* clock = text(scene, QStringLiteral("TTitleD_Text"), Screen::Lower, {96, 177, 153, 17},
-                                 white, QStringLiteral("2008/02/19 14:00:00 25.5C "));
+    PreviewElement* clock =
+        text(scene, QStringLiteral("TTitleD_Text"), Screen::Lower, {96, 177, 153, 17}, white,
+             QStringLiteral("2008/02/19 14:00:00 25.5C "));
     clock->setAlignment(Qt::AlignRight);
 }
 

@@ -22,8 +22,8 @@ public:
     PreviewElement* element(const QString& name) const;
 
     // Adds an element in front of all others.
-    PreviewElement* add(const QString& name, PreviewElement::Kind kind, PreviewElement::Screen screen,
-                        QRect rect);
+    PreviewElement* add(const QString& name, PreviewElement::Kind kind,
+                        PreviewElement::Screen screen, QRect rect);
 
 signals:
     void changed();

@@ -15,7 +15,9 @@ public:
     QString languages() const { return m_appFolder + QStringLiteral("/DATA/Language/"); }
     QString screenShots() const { return m_appFolder + QStringLiteral("/DATA/ScreenShots/"); }
     QString optionsFile() const { return m_appFolder + QStringLiteral("/DATA/Options.ini"); }
-    QString languageFile(const QString& name) const { return languages() + name + QStringLiteral(".ini"); }
+    QString languageFile(const QString& name) const {
+        return languages() + name + QStringLiteral(".ini");
+    }
 
 private:
     QString m_appFolder;

@@ -3,7 +3,7 @@
 ClockTexts ClockTexts::capture(const QDateTime& now) {
     const QDate d = now.date();
     const QTime t = now.time();
-    return {QString::number(d.year()),  QString::number(d.month()),  QString::number(d.day()),
+    return {QString::number(d.year()), QString::number(d.month()),  QString::number(d.day()),
             QString::number(t.hour()), QString::number(t.minute()), QString::number(t.second())};
 }
 

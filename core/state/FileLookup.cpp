@@ -19,8 +19,8 @@ QString findNoCase(const QString& folder, const QString& relative) {
             found = parts[i];
         } else {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            const QStringList entries =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |
+                                                      QDir::System | QDir::NoDotAndDotDot);
             for (const QString& entry : entries) {
                 if (entry.compare(parts[i], Qt::CaseInsensitive) == 0) {
                     found = entry;

@@ -29,7 +29,8 @@ inline constexpr std::array<ScreenPicture, 6> screenPictures{{
 }};
 
 // The drop-down menu background, written only while the picture option is chosen.
-inline constexpr ScreenPicture submenu{"submenu.bmp", "Imgsubmenu", "ImgsubmenuTemp", 170, 170, true};
+inline constexpr ScreenPicture submenu{"submenu.bmp", "Imgsubmenu", "ImgsubmenuTemp",
+                                       170,           170,          true};
 
 inline constexpr std::string_view iconFolder = "ico";
 inline constexpr int iconSize = 32;
@@ -39,8 +40,8 @@ inline constexpr int iconSize = 32;
 struct Icon {
     std::string_view base;
     std::string_view working;
-    std::string_view list;         // collection list of the chooser window
-    std::string_view captionKey;   // language key of its heading
+    std::string_view list;        // collection list of the chooser window
+    std::string_view captionKey;  // language key of its heading
 };
 
 inline constexpr std::array<Icon, 10> icons{{

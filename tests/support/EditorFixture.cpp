@@ -21,7 +21,8 @@ EditorFixture::EditorFixture() { QDir(m_dir.path()).mkpath(QStringLiteral("DATA"
 
 void EditorFixture::copyData(const QString& sub) {
     const QString from = sourceData(sub);
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString to = data(sub + u'/' + QDir(from).relativeFilePath(file));
@@ -35,7 +36,8 @@ void EditorFixture::writeData(const QString& relative, const QByteArray& bytes) 
     const QString path = data(relative);
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
     f.write(bytes);
 }
 

@@ -18,7 +18,9 @@ public:
     EditorFixture();
 
     QString appFolder() const { return m_dir.path(); }
-    QString data(const QString& relative) const { return m_dir.path() + QStringLiteral("/DATA/") + relative; }
+    QString data(const QString& relative) const {
+        return m_dir.path() + QStringLiteral("/DATA/") + relative;
+    }
 
     // Copies data/<sub> of the repository into DATA/<sub> (Defaut, Language, ...).
     void copyData(const QString& sub);

@@ -23,11 +23,15 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("minimise");
-        QTest::newRow("Lanceur") << "Lanceur" << "Trelvane SCDS1" << QSize(774, 533) << true;
-        QTest::newRow("LanceurINI") << "LanceurINI" << "Trelvane SCDS1 (Editeur skin.ini)" << QSize(772, 531) << true;
-        QTest::newRow("LanceurCommandesIcones") << "LanceurCommandesIcones" << "Trelvane SCDS1" << QSize(770, 529)
-                                               << false;
-        QTest::newRow("LanceurPhoto") << "LanceurPhoto" << "Trelvane SCDS1" << QSize(774, 563) << true;
+        QTest::newRow("Lanceur") << "Lanceur"
+                                 << "Trelvane SCDS1" << QSize(774, 533) << true;
+        QTest::newRow("LanceurINI")
+            << "LanceurINI"
+            << "Trelvane SCDS1 (Editeur skin.ini)" << QSize(772, 531) << true;
+        QTest::newRow("LanceurCommandesIcones") << "LanceurCommandesIcones"
+                                                << "Trelvane SCDS1" << QSize(770, 529) << false;
+        QTest::newRow("LanceurPhoto") << "LanceurPhoto"
+                                      << "Trelvane SCDS1" << QSize(774, 563) << true;
     }
 
     void theWindowsHaveTheirCaptionsAndFixedSizes() {
@@ -86,9 +90,10 @@ private slots:
             QTest::mouseClick(w.control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
         };
         auto onlyVisible = [&e](EditorWindow& w) {
-            for (EditorWindow* other : {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
-                                        static_cast<EditorWindow*>(&e.commands()),
-                                        static_cast<EditorWindow*>(&e.photo())})
+            for (EditorWindow* other :
+                 {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+                  static_cast<EditorWindow*>(&e.commands()),
+                  static_cast<EditorWindow*>(&e.photo())})
                 if (other->isVisible() != (other == &w)) return false;
             return true;
         };
@@ -132,16 +137,19 @@ private slots:
         EditorFixture f;
         Editor& e = f.start();
         e.showMainWindow();
-        if (!opener.isEmpty()) QTest::mouseClick(e.lanceur().control<QPushButton>(opener), Qt::LeftButton);
+        if (!opener.isEmpty())
+            QTest::mouseClick(e.lanceur().control<QPushButton>(opener), Qt::LeftButton);
         QWidget* shown = nullptr;
-        for (EditorWindow* w : {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
-                                static_cast<EditorWindow*>(&e.commands()), static_cast<EditorWindow*>(&e.photo())})
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+              static_cast<EditorWindow*>(&e.commands()), static_cast<EditorWindow*>(&e.photo())})
             if (w->isVisible()) shown = w;
         QVERIFY(shown);
         QVERIFY(shown->close());
         QCOMPARE(f.quitCalls, 1);
-        for (EditorWindow* w : {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
-                                static_cast<EditorWindow*>(&e.commands()), static_cast<EditorWindow*>(&e.photo())})
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+              static_cast<EditorWindow*>(&e.commands()), static_cast<EditorWindow*>(&e.photo())})
             QVERIFY(!w->isVisible());
     }
 
@@ -150,15 +158,18 @@ private slots:
         Editor& e = f.start();
         auto* forum = e.lanceur().control<ClickableLabel>(QStringLiteral("LabelLiens01"));
         QTest::mouseClick(forum, Qt::LeftButton);
-        QTest::mouseClick(e.lanceur().control<ImageElement>(QStringLiteral("ImgSponsor01")), Qt::LeftButton);
-        QTest::mouseClick(e.lanceur().control<ClickableLabel>(QStringLiteral("LabelLiens02")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<ImageElement>(QStringLiteral("ImgSponsor01")),
+                          Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<ClickableLabel>(QStringLiteral("LabelLiens02")),
+                          Qt::LeftButton);
         QCOMPARE(f.openedUrls.size(), 3);
         QCOMPARE(f.openedUrls[0], QUrl(forum->text()));
         QCOMPARE(f.openedUrls[1], QUrl(forum->text()));
         QCOMPARE(f.openedUrls[2].scheme(), QStringLiteral("https"));
 
         // A caption that is no web address is never handed to the desktop.
-        for (const char* caption : {"file:///etc/passwd", "calc.exe", "javascript:alert(1)", "https://"}) {
+        for (const char* caption :
+             {"file:///etc/passwd", "calc.exe", "javascript:alert(1)", "https://"}) {
             forum->setText(QString::fromLatin1(caption));
             QTest::mouseClick(forum, Qt::LeftButton);
         }
@@ -170,18 +181,34 @@ private slots:
         Editor& e = f.create();
         // A sample across the windows and tabs; array elements carry their index in the name.
         const std::pair<EditorWindow*, const char*> controls[] = {
-            {&e.lanceur(), "CmdHautLogo"},      {&e.lanceur(), "Slider2b"},        {&e.lanceur(), "WindowSign"},
-            {&e.lanceur(), "ImgCFileTemp"},      {&e.lanceur(), "imgInfos"},        {&e.lanceur(), "WMP1"},
-            {&e.lanceur(), "ProgressBar1"},      {&e.lanceur(), "ImgFinal"},        {&e.lanceur(), "DriverCard"},
-            {&e.lanceur(), "TTitleA_TextShadow(1)"}, {&e.ini(), "FSCc"},           {&e.ini(), "cmdTVT"},
-            {&e.ini(), "menu_background"},       {&e.ini(), "CmdDroitesubmenu"},   {&e.ini(), "Couleur01"},
-            {&e.commands(), "imgprgbara"},       {&e.commands(), "imgminiBtn"},    {&e.commands(), "OptCmd01"},
-            {&e.photo(), "OptAFF03"},            {&e.photo(), "ChekAFF09"},        {&e.scratch(), "Screenshot2"},
+            {&e.lanceur(), "CmdHautLogo"},
+            {&e.lanceur(), "Slider2b"},
+            {&e.lanceur(), "WindowSign"},
+            {&e.lanceur(), "ImgCFileTemp"},
+            {&e.lanceur(), "imgInfos"},
+            {&e.lanceur(), "WMP1"},
+            {&e.lanceur(), "ProgressBar1"},
+            {&e.lanceur(), "ImgFinal"},
+            {&e.lanceur(), "DriverCard"},
+            {&e.lanceur(), "TTitleA_TextShadow(1)"},
+            {&e.ini(), "FSCc"},
+            {&e.ini(), "cmdTVT"},
+            {&e.ini(), "menu_background"},
+            {&e.ini(), "CmdDroitesubmenu"},
+            {&e.ini(), "Couleur01"},
+            {&e.commands(), "imgprgbara"},
+            {&e.commands(), "imgminiBtn"},
+            {&e.commands(), "OptCmd01"},
+            {&e.photo(), "OptAFF03"},
+            {&e.photo(), "ChekAFF09"},
+            {&e.scratch(), "Screenshot2"},
         };
         for (const auto& [window, name] : controls)
             QVERIFY2(window->findChild<QObject*>(QString::fromLatin1(name)), name);
-        QCOMPARE(e.lanceur().findChild<PictureBox*>(QStringLiteral("ImgCFile"))->size(), QSize(256, 192));
-        QCOMPARE(e.commands().findChild<PictureBox*>(QStringLiteral("imgsdspeed"))->size(), QSize(118, 22));
+        QCOMPARE(e.lanceur().findChild<PictureBox*>(QStringLiteral("ImgCFile"))->size(),
+                 QSize(256, 192));
+        QCOMPARE(e.commands().findChild<PictureBox*>(QStringLiteral("imgsdspeed"))->size(),
+                 QSize(118, 22));
     }
 };
 

@@ -24,7 +24,9 @@ QLineEdit* field(Editor& e, const char* name) {
     return f ? f : e.ini().control<QLineEdit>(QString::fromLatin1(name));
 }
 
-QColor swatch(Editor& e, const char* name) { return e.ini().control<Shape>(QString::fromLatin1(name))->fillColour(); }
+QColor swatch(Editor& e, const char* name) {
+    return e.ini().control<Shape>(QString::fromLatin1(name))->fillColour();
+}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -73,7 +75,8 @@ private slots:
         const int blue = list->findText(QStringLiteral("Blue"));
         emit list->activated(blue);
         QCOMPARE(field(e, "Title")->text(), QStringLiteral("Blue"));
-        QCOMPARE(field(e, "Author")->text(), QStringLiteral("Editor"));  // kept from the earlier read
+        QCOMPARE(field(e, "Author")->text(),
+                 QStringLiteral("Editor"));  // kept from the earlier read
         emit list->activated(list->findText(QStringLiteral("Bare")));
         QCOMPARE(e.state().SkinIniPath, f.data(QStringLiteral("Defaut/skin.ini")));
         QCOMPARE(field(e, "Title")->text(), QStringLiteral("Default"));
@@ -93,7 +96,9 @@ private slots:
         QFETCH(QString, questionKey);
         EditorFixture f;
         Editor& e = f.start();
-        if (sp3) QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")), Qt::LeftButton);
+        if (sp3)
+            QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")),
+                              Qt::LeftButton);
         field(e, "Title")->setText(QStringLiteral("Mine"));
         const QString target = f.data(QStringLiteral("out/skin.ini"));
         f.makeFolder(f.data(QStringLiteral("out")));
@@ -143,10 +148,14 @@ private slots:
         EditorFixture f;
         Editor& e = f.start();
         const char* card[] = {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"};
-        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")), Qt::LeftButton);
-        for (const char* name : card) QVERIFY(!e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
-        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType1")), Qt::LeftButton);
-        for (const char* name : card) QVERIFY(e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
+        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")),
+                          Qt::LeftButton);
+        for (const char* name : card)
+            QVERIFY(!e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
+        QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType1")),
+                          Qt::LeftButton);
+        for (const char* name : card)
+            QVERIFY(e.lanceur().control<QWidget>(QString::fromLatin1(name))->isEnabled());
     }
 
     void theTitleIsTrimmedAndTheDateButtonWritesToday() {
@@ -186,7 +195,8 @@ private slots:
         // Its own commented key is special: the default colour shows, the text stays.
         field(e, "MWC_MenuText")->setText(QStringLiteral(";MWC_MenuText"));
         QCOMPARE(swatch(e, "MTc"), QColor(0x72, 0x92, 0xC8));
-        QCOMPARE(e.photo().preview()->element(QStringLiteral("TMWC_MenuText2"))->colour(), QColor(0x72, 0x92, 0xC8));
+        QCOMPARE(e.photo().preview()->element(QStringLiteral("TMWC_MenuText2"))->colour(),
+                 QColor(0x72, 0x92, 0xC8));
         // The same text in another field is ordinary and does not convert: nothing changes.
         field(e, "MWC_MenuSelectBG")->setText(QStringLiteral("123456"));
         field(e, "MWC_MenuSelectBG")->setText(QStringLiteral(";MWC_MenuText"));
@@ -196,7 +206,8 @@ private slots:
         QCOMPARE(swatch(e, "FDc"), frameDark);
 
         field(e, "TitleD_Text")->setText(QStringLiteral("-1"));
-        QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TTitleD_Text"))->colour(), QColor(255, 255, 255));
+        QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TTitleD_Text"))->colour(),
+                 QColor(255, 255, 255));
         QCOMPARE(field(e, "TitleD_Text")->text(), QStringLiteral("-1"));
     }
 
@@ -213,7 +224,10 @@ private slots:
         QCOMPARE(background->picture().background(), QColor(0x10, 0x20, 0x30));
 
         field(e, "TextViewText")->setText(QStringLiteral("FF0000"));
-        QCOMPARE(e.ini().control<QLabel>(QStringLiteral("TTextViewText"))->palette().color(QPalette::WindowText),
+        QCOMPARE(e.ini()
+                     .control<QLabel>(QStringLiteral("TTextViewText"))
+                     ->palette()
+                     .color(QPalette::WindowText),
                  QColor(255, 0, 0));
     }
 };

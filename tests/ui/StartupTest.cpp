@@ -50,7 +50,8 @@ private slots:
         // Design captions that differ from the built-in texts until a language file is applied.
         QCOMPARE(caption(e.lanceur(), "MaCollection"), QStringLiteral("Ma Collection"));
         QCOMPARE(caption(e.lanceur(), "CmdScreenshot01"), QStringLiteral("Screenshot"));
-        QCOMPARE(caption(e.lanceur(), "cmdSaveInIAS"), QStringLiteral("Création du fichier skin.ini vers..."));
+        QCOMPARE(caption(e.lanceur(), "cmdSaveInIAS"),
+                 QStringLiteral("Création du fichier skin.ini vers..."));
         QCOMPARE(caption(e.photo(), "Titre11"), QStringLiteral("Atelier Photo:"));
         // The 37 label keys are set on their labels, not in the table.
         QCOMPARE(e.state().TextTable.text(u"Titre02"), QString());
@@ -74,28 +75,44 @@ private slots:
         QCOMPARE(caption(e.ini(), "Ligne07012"), english.text(u"Ligne07012"));
         QCOMPARE(caption(e.ini(), "TTextViewText"), english.text(u"Ligne07032"));
         QCOMPARE(caption(e.commands(), "Ligne08003"), english.text(u"Ligne08003"));
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CbINI"))->placeholderText(), english.text(u"CMD07"));
-        QCOMPARE(e.commands().control<QComboBox>(QStringLiteral("Cnds"))->placeholderText(), english.text(u"CMD07"));
+        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CbINI"))->placeholderText(),
+                 english.text(u"CMD07"));
+        QCOMPARE(e.commands().control<QComboBox>(QStringLiteral("Cnds"))->placeholderText(),
+                 english.text(u"CMD07"));
         for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()})
-            QCOMPARE(view->element(QStringLiteral("TMWC_MenuSelectText"))->text(), english.text(u"Skin01"));
+            QCOMPARE(view->element(QStringLiteral("TMWC_MenuSelectText"))->text(),
+                     english.text(u"Skin01"));
         QCOMPARE(caption(e.lanceur(), "LbResultatCheckFolder"), english.text(u"Ligne06003"));
     }
 
     void optionsFileCases_data() {
         QTest::addColumn<QByteArray>("options");
-        QTest::addColumn<QString>("firstTab");      // caption of tab 0 after start-up
-        QTest::addColumn<QString>("tableOnglet01"); // what the table holds for it
-        QTest::addColumn<QString>("languagePath");  // LanguageFilePath, relative to DATA/Language/
-        QTest::newRow("unknown language") << QByteArray("Language=Klingon\r\n") << "Acceuil" << "Acceuil" << ".ini";
-        QTest::newRow("empty value") << QByteArray("Language=\r\n") << "Acceuil" << "Acceuil" << ".ini";
+        QTest::addColumn<QString>("firstTab");       // caption of tab 0 after start-up
+        QTest::addColumn<QString>("tableOnglet01");  // what the table holds for it
+        QTest::addColumn<QString>("languagePath");   // LanguageFilePath, relative to DATA/Language/
+        QTest::newRow("unknown language") << QByteArray("Language=Klingon\r\n") << "Acceuil"
+                                          << "Acceuil"
+                                          << ".ini";
+        QTest::newRow("empty value") << QByteArray("Language=\r\n") << "Acceuil"
+                                     << "Acceuil"
+                                     << ".ini";
         // A lower-case key is not the key: no language is taken, the French texts stay.
-        QTest::newRow("lower-case key") << QByteArray("language=English\r\n") << "Acceuil" << "Acceuil" << ".ini";
-        QTest::newRow("LF line ends") << QByteArray("\n\nLanguage=English\n") << "Home" << "Home" << "English.ini";
-        QTest::newRow("value up to second =") << QByteArray("Language=English=Old\r\n") << "Home" << "Home"
+        QTest::newRow("lower-case key") << QByteArray("language=English\r\n") << "Acceuil"
+                                        << "Acceuil"
+                                        << ".ini";
+        QTest::newRow("LF line ends") << QByteArray("\n\nLanguage=English\n") << "Home"
+                                      << "Home"
+                                      << "English.ini";
+        QTest::newRow("value up to second =") << QByteArray("Language=English=Old\r\n") << "Home"
+                                              << "Home"
                                               << "English.ini";
-        QTest::newRow("later usable line wins") << QByteArray("Language=English\r\nLanguage=Klingon\r\n") << "Home"
-                                                << "Home" << "English.ini";
-        QTest::newRow("no = on the line") << QByteArray("Language\r\n") << "Acceuil" << "Acceuil" << ".ini";
+        QTest::newRow("later usable line wins")
+            << QByteArray("Language=English\r\nLanguage=Klingon\r\n") << "Home"
+            << "Home"
+            << "English.ini";
+        QTest::newRow("no = on the line") << QByteArray("Language\r\n") << "Acceuil"
+                                          << "Acceuil"
+                                          << ".ini";
     }
 
     void optionsFileCases() {
@@ -122,7 +139,8 @@ private slots:
         QCOMPARE(caption(e.lanceur(), "CmdNouveauSkin"), QString());
         QCOMPARE(caption(e.lanceur(), "Titre02"), QString());
         QCOMPARE(caption(e.ini(), "CmdBack"), QString());
-        QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TMWC_MenuText1"))->text(), QString());
+        QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TMWC_MenuText1"))->text(),
+                 QString());
         // Controls outside the tables keep their captions.
         QCOMPARE(caption(e.lanceur(), "Titre00"), QStringLiteral("Trelvane 2.03"));
         QCOMPARE(caption(e.commands(), "cmdBACK"), QStringLiteral("Retour"));
@@ -204,7 +222,9 @@ private slots:
         Editor& e = f.start();
         // Start-up ran to its end: the lists are filled and the save buttons enabled.
         QVERIFY(e.lanceur().control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->isEnabled());
-        QVERIFY(e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))->findText(QStringLiteral("Junk")) >= 0);
+        QVERIFY(e.lanceur()
+                    .control<QComboBox>(QStringLiteral("CblisteLangue"))
+                    ->findText(QStringLiteral("Junk")) >= 0);
         if (QTest::currentDataTag() == QByteArrayLiteral("key repeated"))
             QCOMPARE(e.lanceur().wizard()->tabText(0), QStringLiteral("Home999"));
     }
@@ -226,8 +246,9 @@ private slots:
         for (int i = 0; i < list->count(); ++i) skins << list->item(i)->text();
         skins.sort();
         QCOMPARE(skins, (QStringList{"Blue", "Red", "notes.txt"}));
-        const char* combos[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown", "CbBarreMenu",
-                                "CbEcranFile",        "CbEcranDesktop", "CbClient",        "CbText", "CbINI"};
+        const char* combos[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown",
+                                "CbBarreMenu",        "CbEcranFile",    "CbEcranDesktop",
+                                "CbClient",           "CbText",         "CbINI"};
         for (const char* name : combos) {
             auto* c = e.lanceur().control<QComboBox>(QString::fromLatin1(name));
             QCOMPARE(c->count(), 3);
@@ -274,6 +295,7 @@ private slots:
         QTest::addColumn<bool>("hasFolder");
         QTest::addColumn<QString>("status");
         QTest::newRow("card") << true << builtin("Ligne06002");
+        QTest::newRow("card written in capitals") << true << builtin("Ligne06002");
         QTest::newRow("other volume") << false << builtin("Ligne06003");
     }
 
@@ -282,9 +304,15 @@ private slots:
         QFETCH(QString, status);
         EditorFixture f;
         QTemporaryDir card;
-        if (hasFolder) QVERIFY(QDir(card.path()).mkpath(QStringLiteral("scshell/skin")));
+        const bool capitals =
+            QTest::currentDataTag() == QByteArrayLiteral("card written in capitals");
+        if (hasFolder)
+            QVERIFY(QDir(card.path())
+                        .mkpath(capitals ? QStringLiteral("SCSHELL/Skin")
+                                         : QStringLiteral("scshell/skin")));
         QTemporaryDir other;
-        f.volumes = {{QStringLiteral("SYSTEM"), other.path()}, {QStringLiteral("CARD"), card.path()}};
+        f.volumes = {{QStringLiteral("SYSTEM"), other.path()},
+                     {QStringLiteral("CARD"), card.path()}};
         f.currentVolumeRoot = card.path();
         Editor& e = f.start();
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));

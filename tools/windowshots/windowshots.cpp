@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
             if (tabs) tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            const QString file = tabs ? QStringLiteral("%1/%2-%3.png").arg(out, name).arg(i) : out + u'/' + name + ".png";
+            const QString file = tabs ? QStringLiteral("%1/%2-%3.png").arg(out, name).arg(i)
+                                      : out + u'/' + name + ".png";
             w.grab().save(file);
         }
         w.hide();

@@ -15,8 +15,8 @@ const QColor seeThroughGreen(0, 255, 0);
 }
 
 LanceurCommandesIcones::LanceurCommandesIcones()
-    : EditorWindow(QStringLiteral("LanceurCommandesIcones"), QStringLiteral("Trelvane SCDS1"), QSize(770, 529),
-                   Buttons::CloseOnly) {
+    : EditorWindow(QStringLiteral("LanceurCommandesIcones"), QStringLiteral("Trelvane SCDS1"),
+                   QSize(770, 529), Buttons::CloseOnly) {
     m_pages = new TabControl(this);
     m_pages->setObjectName(QStringLiteral("SSTab1"));
     m_pages->setGeometry(8, 8, 754, 513);
@@ -28,17 +28,23 @@ LanceurCommandesIcones::LanceurCommandesIcones()
 
 void LanceurCommandesIcones::buildCommands(QWidget* page) {
     using form::LabelLook;
-    form::label(page, QStringLiteral("Titre06"), designText("Titre06"), QRect(16, 32, 360, 24), LabelLook::Title);
-    form::label(page, QStringLiteral("STitre15"), designText("STitre15"), QRect(16, 68, 360, 17), LabelLook::Heading);
-    form::dropDown(page, QStringLiteral("CbCommandes"), designText("CMD07"), QRect(16, 88, 360, 21));
-    form::label(page, QStringLiteral("STitre16"), designText("STitre16"), QRect(16, 128, 360, 30), LabelLook::Note)
+    form::label(page, QStringLiteral("Titre06"), designText("Titre06"), QRect(16, 32, 360, 24),
+                LabelLook::Title);
+    form::label(page, QStringLiteral("STitre15"), designText("STitre15"), QRect(16, 68, 360, 17),
+                LabelLook::Heading);
+    form::dropDown(page, QStringLiteral("CbCommandes"), designText("CMD07"),
+                   QRect(16, 88, 360, 21));
+    form::label(page, QStringLiteral("STitre16"), designText("STitre16"), QRect(16, 128, 360, 30),
+                LabelLook::Note)
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     QWidget* size = form::panel(page, QStringLiteral("FrameProgressSize"), QRect(24, 160, 352, 46));
     form::option(size, QStringLiteral("OptCmd02"), designText("CMD40"), QRect(0, 0, 352, 22), true);
-    form::option(size, QStringLiteral("OptCmd01"), designText("CMD41"), QRect(0, 23, 352, 22), false);
+    form::option(size, QStringLiteral("OptCmd01"), designText("CMD41"), QRect(0, 23, 352, 22),
+                 false);
 
     // "Aperçus": every command bitmap at its real size, small ones two to a row.
-    form::label(page, QStringLiteral("Titre07"), designText("Titre07"), QRect(392, 32, 354, 24), LabelLook::Title);
+    form::label(page, QStringLiteral("Titre07"), designText("Titre07"), QRect(392, 32, 354, 24),
+                LabelLook::Title);
     auto* panel = new QFrame(page);
     panel->setObjectName(QStringLiteral("FrameApercus"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -52,11 +58,11 @@ void LanceurCommandesIcones::buildCommands(QWidget* page) {
             y += 27;
         }
         const int x = 8 + column * 172;
-        QLabel* name = form::label(panel, QStringLiteral("Label") + qs(bitmap.working), qs(bitmap.written),
-                                   QRect(x, y, 84, 22));
+        QLabel* name = form::label(panel, QStringLiteral("Label") + qs(bitmap.working),
+                                   qs(bitmap.written), QRect(x, y, 84, 22));
         name->setStyleSheet(QStringLiteral("color: rgb(70,70,70);"));
-        form::pictureBox(panel, qs(bitmap.working), QRect(x + 84, y + 2, bitmap.width, bitmap.height),
-                         seeThroughGreen);
+        form::pictureBox(panel, qs(bitmap.working),
+                         QRect(x + 84, y + 2, bitmap.width, bitmap.height), seeThroughGreen);
         if (wide || column == 1) {
             column = 0;
             y += bitmap.height > 16 ? 30 : 27;
@@ -68,21 +74,24 @@ void LanceurCommandesIcones::buildCommands(QWidget* page) {
 
 void LanceurCommandesIcones::buildIcons(QWidget* page) {
     using form::LabelLook;
-    form::label(page, QStringLiteral("Titre08"), designText("Titre08"), QRect(16, 32, 500, 24), LabelLook::Title);
+    form::label(page, QStringLiteral("Titre08"), designText("Titre08"), QRect(16, 32, 500, 24),
+                LabelLook::Title);
     // Two columns of five: heading, collection list, file name and the 32x32 working picture.
-    const std::string_view order[] = {"pth", "rph", "nds", "gba", "sav", "unk", "txt", "bmp", "dpg", "wav"};
+    const std::string_view order[] = {"pth", "rph", "nds", "gba", "sav",
+                                      "unk", "txt", "bmp", "dpg", "wav"};
     for (int i = 0; i < 10; ++i) {
         const skinlayout::Icon* icon = nullptr;
         for (const auto& candidate : skinlayout::icons)
             if (candidate.base == order[i]) icon = &candidate;
         const int x = 16 + (i / 5) * 368;
         const int y = 66 + (i % 5) * 88;
-        form::label(page, qs(icon->captionKey), designText(icon->captionKey.data()), QRect(x, y, 300, 17),
-                    LabelLook::Heading);
+        form::label(page, qs(icon->captionKey), designText(icon->captionKey.data()),
+                    QRect(x, y, 300, 17), LabelLook::Heading);
         form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
-        form::label(page, QStringLiteral("Label") + qs(icon->working),
-                    QStringLiteral("Nom du fichier: ico\\") + qs(icon->base) + QStringLiteral(".bmp"),
-                    QRect(x, y + 44, 290, 17));
+        form::label(
+            page, QStringLiteral("Label") + qs(icon->working),
+            QStringLiteral("Nom du fichier: ico\\") + qs(icon->base) + QStringLiteral(".bmp"),
+            QRect(x, y + 44, 290, 17));
         form::pictureBox(page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
     }
 }

@@ -34,8 +34,8 @@ QLabel* rowLabel(QWidget* page, const QString& name, const QString& text, QRect 
 }  // namespace
 
 LanceurINI::LanceurINI()
-    : EditorWindow(QStringLiteral("LanceurINI"), QStringLiteral("Trelvane SCDS1 (Editeur skin.ini)"),
-                   QSize(772, 531)) {
+    : EditorWindow(QStringLiteral("LanceurINI"),
+                   QStringLiteral("Trelvane SCDS1 (Editeur skin.ini)"), QSize(772, 531)) {
     form::label(this, QStringLiteral("Titre10"), designText("Titre10"), QRect(8, 10, 392, 24),
                 form::LabelLook::Title);
     form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(404, 10, 82, 24));
@@ -43,7 +43,8 @@ LanceurINI::LanceurINI()
     m_pages = new TabControl(this);
     m_pages->setObjectName(QStringLiteral("SSTab2"));
     m_pages->setGeometry(8, 40, 478, 481);
-    const char* titles[][2] = {{"STitre23", "Page 1/3"}, {"STitre25", "Page 2/3"}, {"STitre26", "Page 3/3"}};
+    const char* titles[][2] = {
+        {"STitre23", "Page 1/3"}, {"STitre25", "Page 2/3"}, {"STitre26", "Page 3/3"}};
     for (const auto& t : titles) {
         QWidget* page = m_pages->addPage(QString::fromLatin1(t[1]));
         form::label(page, QString::fromLatin1(t[0]), designText(t[0]), QRect(8, 24, 465, 25),
@@ -54,7 +55,8 @@ LanceurINI::LanceurINI()
     buildTextViewSample(m_pages->page(2));
     m_pages->setCurrentIndex(0);
 
-    m_preview = new PreviewView(this, PreviewScene::Kind::Editor, {QPoint(0, 0), QPoint(0, 192), QColor()});
+    m_preview =
+        new PreviewView(this, PreviewScene::Kind::Editor, {QPoint(0, 0), QPoint(0, 192), QColor()});
     m_preview->setObjectName(QStringLiteral("PreviewEditor"));
     m_preview->setGeometry(504, 8, 256, 384);
     buildPicker();
@@ -64,31 +66,40 @@ void LanceurINI::buildColourRows() {
     for (const colourrows::Row& row : colourrows::all()) {
         QWidget* page = m_pages->page(row.page - 1);
         const int y = row.y;
-        rowLabel(page, qs(row.descriptionKey), designText(row.descriptionKey.data()), QRect(8, y, 249, 20));
-        rowLabel(page, QStringLiteral("Key") + qs(row.field), qs(row.keyLabel), QRect(256, y, 121, 20));
+        rowLabel(page, qs(row.descriptionKey), designText(row.descriptionKey.data()),
+                 QRect(8, y, 249, 20));
+        rowLabel(page, QStringLiteral("Key") + qs(row.field), qs(row.keyLabel),
+                 QRect(256, y, 121, 20));
         form::field(page, qs(row.field), QRect(376, y, 65, 20), Qt::AlignCenter);
-        QPushButton* plus = form::button(page, qs(row.plusButton), QStringLiteral("+"), QRect(440, y, 17, 20));
-        plus->setStyleSheet(QStringLiteral("QPushButton { background: rgb(192,192,192); border: 1px solid gray;"
-                                           " padding: 0; }"));
+        QPushButton* plus =
+            form::button(page, qs(row.plusButton), QStringLiteral("+"), QRect(440, y, 17, 20));
+        plus->setStyleSheet(
+            QStringLiteral("QPushButton { background: rgb(192,192,192); border: 1px solid gray;"
+                           " padding: 0; }"));
         form::shape(page, qs(row.swatch), QRect(456, y, 17, 20), Qt::black, Qt::black);
     }
 }
 
 void LanceurINI::buildMenuBackground(QWidget* page) {
-    QLabel* key = rowLabel(page, QStringLiteral("Label50"), qs(skinini::menuBackgroundField), QRect(8, 237, 465, 20));
+    QLabel* key = rowLabel(page, QStringLiteral("Label50"), qs(skinini::menuBackgroundField),
+                           QRect(8, 237, 465, 20));
     key->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form::field(page, qs(skinini::menuBackgroundField), QRect(8, 257, 465, 20));
-    form::shape(page, QStringLiteral("Shape1"), QRect(8, 280, 193, 187), QColor(128, 128, 128), Qt::black);
+    form::shape(page, QStringLiteral("Shape1"), QRect(8, 280, 193, 187), QColor(128, 128, 128),
+                Qt::black);
     form::pictureBox(page, QStringLiteral("Imgsubmenu"), QRect(16, 288, 170, 170), Qt::white);
 
-    QLabel* heading = form::label(page, QStringLiteral("STitre24"), designText("STitre24"), QRect(208, 280, 265, 36),
-                                  form::LabelLook::Note);
+    QLabel* heading = form::label(page, QStringLiteral("STitre24"), designText("STitre24"),
+                                  QRect(208, 280, 265, 36), form::LabelLook::Note);
     heading->setFrameShape(QFrame::Box);
     heading->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(64,64,64);"));
-    form::dropDown(page, QStringLiteral("Cbsunmenu"), designText("CMD07"), QRect(208, 320, 265, 21))->setEnabled(false);
-    form::button(page, QStringLiteral("CmdImportImagesubmenu"), designText("CMD08"), QRect(408, 344, 66, 21))
+    form::dropDown(page, QStringLiteral("Cbsunmenu"), designText("CMD07"), QRect(208, 320, 265, 21))
         ->setEnabled(false);
-    QWidget* choice = form::panel(page, QStringLiteral("FrameMenuBackground"), QRect(208, 352, 196, 49));
+    form::button(page, QStringLiteral("CmdImportImagesubmenu"), designText("CMD08"),
+                 QRect(408, 344, 66, 21))
+        ->setEnabled(false);
+    QWidget* choice =
+        form::panel(page, QStringLiteral("FrameMenuBackground"), QRect(208, 352, 196, 49));
     form::option(choice, QStringLiteral("Option1"), QStringLiteral("Utilser une couleur simple "),
                  QRect(0, 0, 196, 25), true);
     form::option(choice, QStringLiteral("Option2"), QStringLiteral("Utiliser une image comme fond"),
@@ -97,11 +108,14 @@ void LanceurINI::buildMenuBackground(QWidget* page) {
                      {QStringLiteral("CmdHautsubmenu"), QStringLiteral("CmdBassubmenu"),
                       QStringLiteral("CmdGauchesubmenu"), QStringLiteral("CmdDroitesubmenu")},
                      QStringLiteral("Shape2"));
-    for (const char* arrow : {"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu", "CmdDroitesubmenu"})
+    for (const char* arrow :
+         {"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu", "CmdDroitesubmenu"})
         page->findChild<QPushButton*>(QString::fromLatin1(arrow))->setEnabled(false);
-    PictureBox* source = form::pictureBox(page, QStringLiteral("ImgsubmenuTemp"), QRect(208, 416, 1, 1), Qt::white);
+    PictureBox* source =
+        form::pictureBox(page, QStringLiteral("ImgsubmenuTemp"), QRect(208, 416, 1, 1), Qt::white);
     source->hide();
-    form::slider(page, QStringLiteral("SliderS"), QRect(208, 440, 265, 25), 1, 100, 50, 5)->setEnabled(false);
+    form::slider(page, QStringLiteral("SliderS"), QRect(208, 440, 265, 25), 1, 100, 50, 5)
+        ->setEnabled(false);
 }
 
 void LanceurINI::buildTextViewSample(QWidget* page) {
@@ -135,7 +149,8 @@ void LanceurINI::buildPicker() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setStyleSheet(QStringLiteral("background: %1; color: white;").arg(c.colour.name()));
-        QLineEdit* value = form::field(this, QString::fromLatin1(c.value), QRect(520, c.y, 33, 25), Qt::AlignCenter);
+        QLineEdit* value = form::field(this, QString::fromLatin1(c.value), QRect(520, c.y, 33, 25),
+                                       Qt::AlignCenter);
         value->setText(QStringLiteral("0"));
         value->setStyleSheet(QStringLiteral("background: rgb(212,212,212);"));
         form::slider(this, QString::fromLatin1(c.slider), QRect(560, c.y, 201, 25), 0, 255, 0, 5);

@@ -12,18 +12,32 @@ namespace lanceurtabs {
 void buildInfoScreens(QWidget* page) {
     form::label(page, QStringLiteral("Titre04"), designText("Titre04"), QRect(8, 36, 470, 24),
                 form::LabelLook::Title);
-    buildScreenGroup(page, {"STitre07", "Ligne04001", QStringLiteral("CbClient"),
-                            QStringLiteral("CmdImportImageClient"), QPoint(24, 80), 369, 392, 361,
-                            QStringLiteral("Slider3a"),
-                            {QStringLiteral("CmdHautClient"), QStringLiteral("CmdBasClient"),
-                             QStringLiteral("CmdGaucheClient"), QStringLiteral("CmdDroiteClient")}});
-    buildScreenGroup(page, {"STitre08", "Ligne04002", QStringLiteral("CbText"),
-                            QStringLiteral("CmdImportImageText"), QPoint(24, 288), 369, 392, 361,
+    buildScreenGroup(page,
+                     {"STitre07",
+                      "Ligne04001",
+                      QStringLiteral("CbClient"),
+                      QStringLiteral("CmdImportImageClient"),
+                      QPoint(24, 80),
+                      369,
+                      392,
+                      361,
+                      QStringLiteral("Slider3a"),
+                      {QStringLiteral("CmdHautClient"), QStringLiteral("CmdBasClient"),
+                       QStringLiteral("CmdGaucheClient"), QStringLiteral("CmdDroiteClient")}});
+    buildScreenGroup(page, {"STitre08",
+                            "Ligne04002",
+                            QStringLiteral("CbText"),
+                            QStringLiteral("CmdImportImageText"),
+                            QPoint(24, 288),
+                            369,
+                            392,
+                            361,
                             QStringLiteral("Slider3b"),
                             {QStringLiteral("CmdHautText"), QStringLiteral("CmdBasText"),
                              QStringLiteral("CmdGaucheText"), QStringLiteral("CmdDroiteText")}});
 
-    PictureBox* client = form::pictureBox(page, QStringLiteral("imgclient"), QRect(488, 72, 256, 192), Qt::black);
+    PictureBox* client =
+        form::pictureBox(page, QStringLiteral("imgclient"), QRect(488, 72, 256, 192), Qt::black);
     form::pictureBox(page, QStringLiteral("imgc_text"), QRect(488, 280, 256, 192), Qt::black);
     // The outlines of the shell's windows over the information picture; never part of it.
     struct Marker {
@@ -36,13 +50,16 @@ void buildInfoScreens(QWidget* page) {
         int y;
     };
     const Marker markers[] = {
-        {"CheckInf01", "WindowP", "CMD15", QColor(255, 0, 0), QColor(192, 0, 0), QSize(200, 90), 216},
-        {"CheckInf02", "WindowHelp", "CMD16", QColor(255, 0, 255), QColor(255, 0, 255), QSize(123, 98), 238},
-        {"CheckInf03", "WindowMedia", "CMD17", QColor(0, 0, 255), QColor(0, 0, 255), QSize(256, 16), 260},
+        {"CheckInf01", "WindowP", "CMD15", QColor(255, 0, 0), QColor(192, 0, 0), QSize(200, 90),
+         216},
+        {"CheckInf02", "WindowHelp", "CMD16", QColor(255, 0, 255), QColor(255, 0, 255),
+         QSize(123, 98), 238},
+        {"CheckInf03", "WindowMedia", "CMD17", QColor(0, 0, 255), QColor(0, 0, 255), QSize(256, 16),
+         260},
     };
     for (const Marker& m : markers) {
-        Shape* outline = form::shape(client, QString::fromLatin1(m.control), QRect(QPoint(0, 0), m.size),
-                                     Qt::transparent, m.colour);
+        Shape* outline = form::shape(client, QString::fromLatin1(m.control),
+                                     QRect(QPoint(0, 0), m.size), Qt::transparent, m.colour);
         outline->setFilled(false);
         outline->hide();
         QCheckBox* box = form::checkBox(page, QString::fromLatin1(m.box), designText(m.key),
@@ -50,7 +67,8 @@ void buildInfoScreens(QWidget* page) {
         box->setStyleSheet(QStringLiteral("color: %1;").arg(m.captionColour.name()));
     }
     // Holds the top-left 200x90 of the information picture for the preview's window body.
-    PictureBox* excerpt = form::pictureBox(page, QStringLiteral("imgInfos"), QRect(24, 400, 200, 90), Qt::black);
+    PictureBox* excerpt =
+        form::pictureBox(page, QStringLiteral("imgInfos"), QRect(24, 400, 200, 90), Qt::black);
     excerpt->hide();
 }
 

@@ -22,8 +22,9 @@ Lanceur::Lanceur()
 
     // The hidden natural-size copies from which the screen pictures are placed and nudged.
     for (const auto& screen : skinlayout::screenPictures) {
-        PictureBox* source = form::pictureBox(this, QString::fromLatin1(screen.source.data(), screen.source.size()),
-                                              QRect(0, 0, 1, 1), Qt::white);
+        PictureBox* source =
+            form::pictureBox(this, QString::fromLatin1(screen.source.data(), screen.source.size()),
+                             QRect(0, 0, 1, 1), Qt::white);
         source->hide();
     }
 

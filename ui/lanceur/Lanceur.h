@@ -23,9 +23,9 @@ private:
 // The tabs of the wizard, one builder per tab (each in its own file).
 namespace lanceurtabs {
 void buildWelcome(QWidget* page);
-void buildOpening(QWidget* page);      // "Etape 01": launch screen and jingles
-void buildMainScreens(QWidget* page);  // "Etape 02": menu bar, navigation screen, desktop
-void buildInfoScreens(QWidget* page);  // "Etape 03": information windows, text reader
+void buildOpening(QWidget* page);            // "Etape 01": launch screen and jingles
+void buildMainScreens(QWidget* page);        // "Etape 02": menu bar, navigation screen, desktop
+void buildInfoScreens(QWidget* page);        // "Etape 03": information windows, text reader
 PreviewView* buildFinishing(QWidget* page);  // "Etape 04": preview, colours, commands, options
-void buildSaving(QWidget* page);       // "Etape Final"
+void buildSaving(QWidget* page);             // "Etape Final"
 }  // namespace lanceurtabs

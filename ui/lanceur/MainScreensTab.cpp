@@ -13,32 +13,58 @@ namespace lanceurtabs {
 void buildMainScreens(QWidget* page) {
     form::label(page, QStringLiteral("Titre03"), designText("Titre03"), QRect(8, 36, 470, 24),
                 form::LabelLook::Title);
-    buildScreenGroup(page, {"STitre04", "Ligne03001", QStringLiteral("CbBarreMenu"),
-                            QStringLiteral("CmdImportImageMenu"), QPoint(24, 80), 369, 392, 0, {}, {}});
-    buildScreenGroup(page, {"STitre05", "Ligne03002", QStringLiteral("CbEcranFile"),
-                            QStringLiteral("CmdImportImageFile"), QPoint(24, 184), 369, 392, 361,
+    buildScreenGroup(page, {"STitre04",
+                            "Ligne03001",
+                            QStringLiteral("CbBarreMenu"),
+                            QStringLiteral("CmdImportImageMenu"),
+                            QPoint(24, 80),
+                            369,
+                            392,
+                            0,
+                            {},
+                            {}});
+    buildScreenGroup(page, {"STitre05",
+                            "Ligne03002",
+                            QStringLiteral("CbEcranFile"),
+                            QStringLiteral("CmdImportImageFile"),
+                            QPoint(24, 184),
+                            369,
+                            392,
+                            361,
                             QStringLiteral("Slider2a"),
                             {QStringLiteral("CmdHautFile"), QStringLiteral("CmdBasFile"),
                              QStringLiteral("CmdGaucheFile"), QStringLiteral("CmdDroiteFile")}});
-    buildScreenGroup(page, {"STitre06", "Ligne03003", QStringLiteral("CbEcranDesktop"),
-                            QStringLiteral("CmdImportImageDesktop"), QPoint(24, 352), 369, 392, 361,
-                            QStringLiteral("Slider2b"),
-                            {QStringLiteral("CmdHautDesktop"), QStringLiteral("CmdBasDesktop"),
-                             QStringLiteral("CmdGaucheDesktop"), QStringLiteral("CmdDroiteDesktop")}});
+    buildScreenGroup(page,
+                     {"STitre06",
+                      "Ligne03003",
+                      QStringLiteral("CbEcranDesktop"),
+                      QStringLiteral("CmdImportImageDesktop"),
+                      QPoint(24, 352),
+                      369,
+                      392,
+                      361,
+                      QStringLiteral("Slider2b"),
+                      {QStringLiteral("CmdHautDesktop"), QStringLiteral("CmdBasDesktop"),
+                       QStringLiteral("CmdGaucheDesktop"), QStringLiteral("CmdDroiteDesktop")}});
 
     form::pictureBox(page, QStringLiteral("imgSCMenu"), QRect(487, 40, 256, 24), Qt::black);
-    PictureBox* cfile = form::pictureBox(page, QStringLiteral("ImgCFile"), QRect(487, 64, 256, 192), Qt::black);
+    PictureBox* cfile =
+        form::pictureBox(page, QStringLiteral("ImgCFile"), QRect(487, 64, 256, 192), Qt::black);
     form::pictureBox(page, QStringLiteral("ImgDesktop"), QRect(487, 264, 256, 192), Qt::black);
     // The band the shell covers at the bottom of the navigation screen; shown while unchecked.
     Shape* band = form::shape(cfile, QStringLiteral("WindowSign"), QRect(0, 168, 256, 24),
                               QColor(128, 128, 128), QColor(128, 128, 128));
     band->hide();
 
-    form::checkBox(page, QStringLiteral("CheckCFile01"), designText("CMD11"), QRect(487, 462, 256, 20), true);
+    form::checkBox(page, QStringLiteral("CheckCFile01"), designText("CMD11"),
+                   QRect(487, 462, 256, 20), true);
     QWidget* modes = form::panel(page, QStringLiteral("FrameDual"), QRect(487, 484, 256, 24));
-    form::option(modes, QStringLiteral("OptDualOff"), designText("CMD12"), QRect(0, 2, 82, 20), true);
-    form::option(modes, QStringLiteral("OptDual02"), designText("CMD13"), QRect(86, 2, 82, 20), false);
-    form::option(modes, QStringLiteral("OptDual01"), designText("CMD14"), QRect(172, 2, 82, 20), false);
+    form::option(modes, QStringLiteral("OptDualOff"), designText("CMD12"), QRect(0, 2, 82, 20),
+                 true);
+    form::option(modes, QStringLiteral("OptDual02"), designText("CMD13"), QRect(86, 2, 82, 20),
+                 false);
+    form::option(modes, QStringLiteral("OptDual01"), designText("CMD14"), QRect(172, 2, 82, 20),
+                 false);
 }
 
 }  // namespace lanceurtabs

@@ -13,15 +13,22 @@ namespace lanceurtabs {
 
 void buildOpening(QWidget* page) {
     using form::LabelLook;
-    form::label(page, QStringLiteral("Titre02"), designText("Titre02"), QRect(8, 36, 470, 24), LabelLook::Title);
+    form::label(page, QStringLiteral("Titre02"), designText("Titre02"), QRect(8, 36, 470, 24),
+                LabelLook::Title);
 
-    buildScreenGroup(page, {"STitre01", "Ligne02001", QStringLiteral("CbEcranLancement01"),
-                            QStringLiteral("cmdimportimage01"), QPoint(24, 80), 377, 408, 377,
+    buildScreenGroup(page, {"STitre01",
+                            "Ligne02001",
+                            QStringLiteral("CbEcranLancement01"),
+                            QStringLiteral("cmdimportimage01"),
+                            QPoint(24, 80),
+                            377,
+                            408,
+                            377,
                             QStringLiteral("Slider1"),
                             {QStringLiteral("CmdHautLogo"), QStringLiteral("CmdBasLogo"),
                              QStringLiteral("CmdGaucheLogo"), QStringLiteral("CmdDroiteLogo")}});
-    form::label(page, QStringLiteral("Ligne02002"), designText("Ligne02002"), QRect(24, 196, 377, 30),
-                LabelLook::Note);
+    form::label(page, QStringLiteral("Ligne02002"), designText("Ligne02002"),
+                QRect(24, 196, 377, 30), LabelLook::Note);
     form::pictureBox(page, QStringLiteral("Imglogo"), QRect(488, 40, 256, 192), Qt::black);
 
     // The jingles: a collection list, "Importer" and a test button each.
@@ -35,16 +42,22 @@ void buildOpening(QWidget* page) {
         int y;
     };
     const Jingle jingles[] = {
-        {"STitre02", "Ligne02003", "CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", "CMD09", 240},
-        {"STitre03", "Ligne02004", "CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02", "CMD10", 352},
+        {"STitre02", "Ligne02003", "CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", "CMD09",
+         240},
+        {"STitre03", "Ligne02004", "CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02",
+         "CMD10", 352},
     };
     for (const Jingle& j : jingles) {
-        form::label(page, QString::fromLatin1(j.heading), designText(j.heading), QRect(24, j.y, 440, 20),
-                    LabelLook::Heading);
-        form::dropDown(page, QString::fromLatin1(j.list), designText("CMD07"), QRect(24, j.y + 24, 377, 21));
-        form::button(page, QString::fromLatin1(j.import), designText("CMD08"), QRect(408, j.y + 24, 66, 21));
-        form::label(page, QString::fromLatin1(j.file), designText(j.file), QRect(24, j.y + 50, 377, 17));
-        form::button(page, QString::fromLatin1(j.test), designText(j.testKey), QRect(24, j.y + 72, 220, 25));
+        form::label(page, QString::fromLatin1(j.heading), designText(j.heading),
+                    QRect(24, j.y, 440, 20), LabelLook::Heading);
+        form::dropDown(page, QString::fromLatin1(j.list), designText("CMD07"),
+                       QRect(24, j.y + 24, 377, 21));
+        form::button(page, QString::fromLatin1(j.import), designText("CMD08"),
+                     QRect(408, j.y + 24, 66, 21));
+        form::label(page, QString::fromLatin1(j.file), designText(j.file),
+                    QRect(24, j.y + 50, 377, 17));
+        form::button(page, QString::fromLatin1(j.test), designText(j.testKey),
+                     QRect(24, j.y + 72, 220, 25));
     }
     QLabel* note = form::label(page, QStringLiteral("Ligne02005"), designText("Ligne02005"),
                                QRect(24, 462, 450, 32), LabelLook::Note);

@@ -16,9 +16,9 @@ struct ScreenGroupLayout {
     QPoint heading;
     int listWidth;
     int importX;
-    int sliderWidth;                     // 0: not movable
+    int sliderWidth;  // 0: not movable
     QString slider;
-    std::array<QString, 4> arrows;       // up, down, left, right
+    std::array<QString, 4> arrows;  // up, down, left, right
 };
 
 void buildScreenGroup(QWidget* page, const ScreenGroupLayout& g);

@@ -9,7 +9,8 @@
 #include "ui/widgets/PreviewView.h"
 
 LanceurPhoto::LanceurPhoto()
-    : EditorWindow(QStringLiteral("LanceurPhoto"), QStringLiteral("Trelvane SCDS1"), QSize(774, 563)) {
+    : EditorWindow(QStringLiteral("LanceurPhoto"), QStringLiteral("Trelvane SCDS1"),
+                   QSize(774, 563)) {
     // The studio backdrop continues the handheld picture's own background.
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -19,7 +20,8 @@ LanceurPhoto::LanceurPhoto()
     form::image(this, QStringLiteral("ImgConsole"), QRect(0, 0, 540, 563))
         ->setImage(QImage(QStringLiteral(":/resources/Handheld.png")));
     // The two screens lie in the handheld's screen windows, 286 pixels apart.
-    m_preview = new PreviewView(this, PreviewScene::Kind::Studio, {QPoint(0, 0), QPoint(0, 286), QColor()});
+    m_preview =
+        new PreviewView(this, PreviewScene::Kind::Studio, {QPoint(0, 0), QPoint(0, 286), QColor()});
     m_preview->setObjectName(QStringLiteral("PreviewStudio"));
     m_preview->setGeometry(143, 41, 256, 478);
     // In front of everything: what an element draws below the lower edge of either screen.
@@ -29,17 +31,22 @@ LanceurPhoto::LanceurPhoto()
         ->setImage(QImage(QStringLiteral(":/resources/MaskBottom.png")));
 
     using form::LabelLook;
-    form::label(this, QStringLiteral("Titre11"), QStringLiteral("Atelier Photo:"), QRect(552, 8, 214, 24),
-                LabelLook::Title);
+    form::label(this, QStringLiteral("Titre11"), QStringLiteral("Atelier Photo:"),
+                QRect(552, 8, 214, 24), LabelLook::Title);
     form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(552, 34, 214, 23));
     const int y = buildDisplayOptions(this, QPoint(552, 66), DisplayOptionsLayout::OneColumn);
 
-    form::label(this, QStringLiteral("STitre14"), designText("STitre14"), QRect(552, y, 214, 17), LabelLook::Heading);
+    form::label(this, QStringLiteral("STitre14"), designText("STitre14"), QRect(552, y, 214, 17),
+                LabelLook::Heading);
     QWidget* views = form::panel(this, QStringLiteral("FrameViews"), QRect(552, y + 18, 214, 60));
-    form::option(views, QStringLiteral("OptAFF01"), designText("CMD50"), QRect(4, 0, 210, 19), true);
-    form::option(views, QStringLiteral("OptAFF02"), designText("CMD51"), QRect(4, 20, 210, 19), false);
-    form::option(views, QStringLiteral("OptAFF03"), designText("CMD52"), QRect(4, 40, 210, 19), false);
+    form::option(views, QStringLiteral("OptAFF01"), designText("CMD50"), QRect(4, 0, 210, 19),
+                 true);
+    form::option(views, QStringLiteral("OptAFF02"), designText("CMD51"), QRect(4, 20, 210, 19),
+                 false);
+    form::option(views, QStringLiteral("OptAFF03"), designText("CMD52"), QRect(4, 40, 210, 19),
+                 false);
     form::button(this, QStringLiteral("CmdScreenshot01"), QStringLiteral("Screenshot"),
                  QRect(552, y + 82, 214, 25));
-    form::button(this, QStringLiteral("CmdScreenshot02"), designText("CMD39"), QRect(552, y + 110, 214, 25));
+    form::button(this, QStringLiteral("CmdScreenshot02"), designText("CMD39"),
+                 QRect(552, y + 110, 214, 25));
 }

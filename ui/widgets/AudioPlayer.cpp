@@ -53,11 +53,13 @@ void AudioPlayer::ensurePlayer() {
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
         if (!m_position->isSliderDown()) m_position->setValue(static_cast<int>(p));
     });
-    connect(m_position, &QSlider::sliderMoved, m_player, [this](int p) { m_player->setPosition(p); });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        m_playPause->setIcon(style()->standardIcon(s == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
-                                                                                    : QStyle::SP_MediaPlay));
-    });
+    connect(m_position, &QSlider::sliderMoved, m_player,
+            [this](int p) { m_player->setPosition(p); });
+    connect(
+        m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+            m_playPause->setIcon(style()->standardIcon(
+                s == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        });
 }
 
 void AudioPlayer::play(const QString& path) {

@@ -14,8 +14,8 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
     int y = origin.y();
     const int width = two ? 465 : 214;
 
-    form::label(parent, QStringLiteral("STitre11"), designText("STitre11"), QRect(x, y, width, two ? 17 : 30),
-                two ? LabelLook::Heading : LabelLook::Note)
+    form::label(parent, QStringLiteral("STitre11"), designText("STitre11"),
+                QRect(x, y, width, two ? 17 : 30), two ? LabelLook::Heading : LabelLook::Note)
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     y += two ? 20 : 32;
 
@@ -33,13 +33,16 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
         const int column = two && i >= 5 ? 1 : 0;
         const int row = two && i >= 5 ? i - 5 : i;
         form::checkBox(parent, QString::fromLatin1(options[i].name), designText(options[i].key),
-                       QRect(x + column * 236, y + row * 19, two ? 228 : width, 19), options[i].checked);
+                       QRect(x + column * 236, y + row * 19, two ? 228 : width, 19),
+                       options[i].checked);
     }
     y += (two ? 5 : 9) * 19 + 8;
 
     const int half = two ? 228 : width;
-    form::label(parent, QStringLiteral("STitre12"), designText("STitre12"), QRect(x, y, half, 17), LabelLook::Heading);
-    const char* cursor[][2] = {{"CmdCurseur01", "CMD30"}, {"CmdCurseur02", "CMD31"}, {"CmdCurseur03", "CMD32"}};
+    form::label(parent, QStringLiteral("STitre12"), designText("STitre12"), QRect(x, y, half, 17),
+                LabelLook::Heading);
+    const char* cursor[][2] = {
+        {"CmdCurseur01", "CMD30"}, {"CmdCurseur02", "CMD31"}, {"CmdCurseur03", "CMD32"}};
     const int cursorWidth = (half - 6) / 3;
     for (int i = 0; i < 3; ++i)
         form::button(parent, QString::fromLatin1(cursor[i][0]), designText(cursor[i][1]),
@@ -47,10 +50,13 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
 
     const int progressX = two ? x + 236 : x;
     const int progressY = two ? y : y + 52;
-    form::label(parent, QStringLiteral("STitre13"), designText("STitre13"), QRect(progressX, progressY, half, 17),
-                LabelLook::Heading);
-    const char* progress[][2] = {{"CmdProg01", "CMD33"}, {"CmdProg05", "CMD34"}, {"CmdProg02", "CMD35"},
-                                 {"CmdProg04", "CMD36"}, {"CmdProg03", "CMD37"}};
+    form::label(parent, QStringLiteral("STitre13"), designText("STitre13"),
+                QRect(progressX, progressY, half, 17), LabelLook::Heading);
+    const char* progress[][2] = {{"CmdProg01", "CMD33"},
+                                 {"CmdProg05", "CMD34"},
+                                 {"CmdProg02", "CMD35"},
+                                 {"CmdProg04", "CMD36"},
+                                 {"CmdProg03", "CMD37"}};
     const int progressWidth = (half - 8) / 5;
     for (int i = 0; i < 5; ++i)
         form::button(parent, QString::fromLatin1(progress[i][0]), designText(progress[i][1]),

@@ -51,13 +51,15 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, Q
     return place(new QPushButton(text, parent), name, r);
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, QRect r, bool checked) {
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, QRect r,
+                    bool checked) {
     auto* c = place(new QCheckBox(text, parent), name, r);
     c->setChecked(checked);
     return c;
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text, QRect r, bool checked) {
+QRadioButton* option(QWidget* parent, const QString& name, const QString& text, QRect r,
+                     bool checked) {
     auto* o = place(new QRadioButton(text, parent), name, r);
     o->setChecked(checked);
     return o;
@@ -103,7 +105,8 @@ ImageElement* image(QWidget* parent, const QString& name, QRect r) {
     return place(new ImageElement(parent), name, r);
 }
 
-Shape* shape(QWidget* parent, const QString& name, QRect r, const QColor& fill, const QColor& border) {
+Shape* shape(QWidget* parent, const QString& name, QRect r, const QColor& fill,
+             const QColor& border) {
     return place(new Shape(parent, fill, border), name, r);
 }
 
@@ -115,17 +118,20 @@ void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& names,
                 const QString& squareName) {
     shape(parent, squareName, QRect(at, QSize(65, 65)), QColor(128, 128, 128), QColor(0, 0, 0));
     // Up at the top centre, left and right below it, down at the bottom.
-    const std::array<QPoint, 4> offsets{QPoint(24, 8), QPoint(24, 40), QPoint(8, 24), QPoint(40, 24)};
-    const std::array<const char*, 4> pictures{":/resources/ArrowUp.png", ":/resources/ArrowDown.png",
-                                              ":/resources/ArrowLeft.png", ":/resources/ArrowRight.png"};
+    const std::array<QPoint, 4> offsets{QPoint(24, 8), QPoint(24, 40), QPoint(8, 24),
+                                        QPoint(40, 24)};
+    const std::array<const char*, 4> pictures{
+        ":/resources/ArrowUp.png", ":/resources/ArrowDown.png", ":/resources/ArrowLeft.png",
+        ":/resources/ArrowRight.png"};
     const std::array<const char*, 4> glyphs{"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
     for (int i = 0; i < 4; ++i) {
         auto* b = button(parent, names[i], {}, QRect(at + offsets[i], QSize(17, 17)));
         b->setFlat(true);
         b->setAutoFillBackground(true);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none;"
-                                        " font-size: 7pt; padding: 0; }"
-                                        "QPushButton:disabled { color: #606060; }"));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: black; color: white; border: none;"
+                           " font-size: 7pt; padding: 0; }"
+                           "QPushButton:disabled { color: #606060; }"));
         if (QFile::exists(QString::fromLatin1(pictures[i]))) {
             b->setIcon(QIcon(QString::fromLatin1(pictures[i])));
             b->setIconSize(QSize(17, 17));

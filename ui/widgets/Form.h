@@ -23,26 +23,30 @@ class Shape;
 namespace form {
 
 enum class LabelLook {
-    Plain,     // normal text
-    Heading,   // bold: group titles
-    Title,     // larger bold: the title of a tab or window
-    Note,      // wrapped text
+    Plain,    // normal text
+    Heading,  // bold: group titles
+    Title,    // larger bold: the title of a tab or window
+    Note,     // wrapped text
 };
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect r,
               LabelLook look = LabelLook::Plain);
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, QRect r);
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, QRect r, bool checked);
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text, QRect r, bool checked);
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, QRect r,
+                    bool checked);
+QRadioButton* option(QWidget* parent, const QString& name, const QString& text, QRect r,
+                     bool checked);
 // A drop-down list showing `restingText` while nothing is chosen.
 QComboBox* dropDown(QWidget* parent, const QString& name, const QString& restingText, QRect r);
 QListWidget* listBox(QWidget* parent, const QString& name, QRect r);
-QLineEdit* field(QWidget* parent, const QString& name, QRect r, Qt::Alignment alignment = Qt::AlignLeft);
+QLineEdit* field(QWidget* parent, const QString& name, QRect r,
+                 Qt::Alignment alignment = Qt::AlignLeft);
 QSlider* slider(QWidget* parent, const QString& name, QRect r, int minimum, int maximum, int value,
                 int largeStep);
 PictureBox* pictureBox(QWidget* parent, const QString& name, QRect r, const QColor& background);
 ImageElement* image(QWidget* parent, const QString& name, QRect r);
-Shape* shape(QWidget* parent, const QString& name, QRect r, const QColor& fill, const QColor& border);
+Shape* shape(QWidget* parent, const QString& name, QRect r, const QColor& fill,
+             const QColor& border);
 // A plain container (groups option buttons: they exclude each other within one container).
 QWidget* panel(QWidget* parent, const QString& name, QRect r);
 

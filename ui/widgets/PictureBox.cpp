@@ -53,7 +53,8 @@ void ImageElement::paintEvent(QPaintEvent*) {
 }
 
 void ImageElement::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 Shape::Shape(QWidget* parent, QColor fill, QColor border)

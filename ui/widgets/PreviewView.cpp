@@ -30,7 +30,8 @@ void PreviewView::paintEvent(QPaintEvent*) {
 
 void PreviewView::paintScene(QPainter& p) const {
     if (m_geometry.frame.isValid()) p.fillRect(rect(), m_geometry.frame);
-    const QRect screens[2] = {QRect(m_geometry.upper, screenSize), QRect(m_geometry.lower, screenSize)};
+    const QRect screens[2] = {QRect(m_geometry.upper, screenSize),
+                              QRect(m_geometry.lower, screenSize)};
     for (const QRect& s : screens) p.fillRect(s, Qt::black);
 
     for (const PreviewElement* e : m_scene->elements()) {

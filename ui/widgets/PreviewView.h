@@ -11,9 +11,9 @@ class PreviewView : public QWidget {
 
 public:
     struct Geometry {
-        QPoint upper;         // top-left of the upper screen inside the widget
-        QPoint lower;         // top-left of the lower screen inside the widget
-        QColor frame;         // filled behind the screens when valid
+        QPoint upper;  // top-left of the upper screen inside the widget
+        QPoint lower;  // top-left of the lower screen inside the widget
+        QColor frame;  // filled behind the screens when valid
     };
 
     PreviewView(QWidget* parent, PreviewScene::Kind kind, const Geometry& geometry);

@@ -12,15 +12,17 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void notify(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 
 namespace {
 
-std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                                 const QString& proposedName, const QString& filter) {
+std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                 const QString& title, const QString& proposedName,
+                                 const QString& filter) {
     QFileDialog dialog(parent, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
