@@ -68,6 +68,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireNavigation();
     wireTexts();
     wireSkinIni();
+    wireCollection();
 }
 
 Editor::~Editor() = default;

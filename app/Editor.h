@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -86,9 +87,24 @@ private:
     void wireNavigation();
     void wireTexts();
     void wireSkinIni();
+    void wireCollection();
+
+    // Points the working state at a skin and loads it, the main window disabled meanwhile.
+    void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
+    void openCollectionSkin(const QString& name);
 
     void applyTexts();
     QLineEdit* skinField(std::string_view field) const;
+
+    // The groups of a skin load; each returns false where a picture could not be read.
+    bool loadScreenPictures();
+    bool loadIcons();
+    bool loadCommandBitmaps();
+    void loadJingles();
+    void buildInfoExcerpt();
+    QList<std::pair<EditorWindow*, QString>> iconPreviewCopies(std::string_view base);
+    // Gives the preview element or stretched picture `name` of `window` its image.
+    static void setPreviewImage(EditorWindow& window, const QString& name, const QImage& image);
     void applyColourRule(const colourrows::Row& row, const QString& text);
     void chooseLanguage(const QString& name);
     void writeClockCaption();

@@ -1,15 +1,21 @@
-// The collection lists and the language list.
+// The collection lists, the language list and the actions of the first tab that open a skin.
 #include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "app/Editor.h"
 #include "core/assembly/CollectionScan.h"
+#include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageFile.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/Names.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/TabControl.h"
 
 namespace {
 
@@ -60,4 +66,79 @@ void Editor::CollectionScan() {
     languages->addItems(languagefile::listLanguages(m_state.paths.languages()));
     languages->setCurrentIndex(-1);
     languages->setEnabled(true);
+}
+
+void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFirstStep) {
+    m_state.SkinIniPath = iniPath;
+    m_state.SkinFolder = folder;
+    m_lanceur->setEnabled(false);
+    SkinLoader();
+    // Showing "Etape 01" is a change of tab, which brings the previews into step.
+    if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
+    m_lanceur->setEnabled(true);
+    m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+    m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+}
+
+void Editor::openCollectionSkin(const QString& name) {
+    const QString folder = m_state.paths.collection() + name + u'/';
+    const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
+    openSkin(ini.isEmpty() ? folder + qs(skinlayout::skinIni) : ini, folder, true);
+}
+
+namespace {
+
+// Reports a double click anywhere in a list box, on an entry or not.
+class DoubleClickWatcher : public QObject {
+public:
+    DoubleClickWatcher(QObject* parent, std::function<void()> act) : QObject(parent), m_act(std::move(act)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) m_act();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+}  // namespace
+
+void Editor::wireCollection() {
+    Lanceur& main = *m_lanceur;
+    connect(main.control<QPushButton>(QStringLiteral("CmdNouveauSkin")), &QPushButton::clicked, this,
+            [this] { openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), true); });
+
+    auto* skins = main.control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
+    skins->viewport()->installEventFilter(new DoubleClickWatcher(this, [this, skins] {
+        const QListWidgetItem* chosen = skins->currentItem();
+        openCollectionSkin(chosen && chosen->isSelected() ? chosen->text() : QString());
+    }));
+
+    connect(main.control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), &QPushButton::clicked, this, [this] {
+        const std::optional<QString> chosen =
+            prompts::openFile(m_lanceur.get(), QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
+                              QString(), QStringLiteral("Skin.ini (*.ini)"));
+        if (!chosen) return;
+        const QFileInfo file(*chosen);
+        openSkin(file.absoluteFilePath(), file.absolutePath() + u'/', true);
+    });
+
+    connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked, this, [this] {
+        const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
+        const QString question = m_state.TextTable.text(u"Code01004") + u'\n' + m_state.TextTable.text(u"Code01005");
+        if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl)
+            m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.collection()));
+    });
+
+    connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this, [this] {
+        m_state.clock = ClockTexts::capture(m_setup.now());
+        CollectionScan();
+        writeClockCaption();
+        openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), false);
+        refreshDriveList();
+        // This refresh shows the fixed French status, whatever the interface language.
+        checkCardFolder(QStringLiteral("Dossier: OK"), QStringLiteral("Dossier: Non"));
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPoint>
 #include <QString>
 
 #include "core/skinini/ColourTable.h"
@@ -21,6 +23,10 @@ struct WorkingState {
     QString StartupAudioSource;
     QString ShutdownAudioSource;
     QString LanguageFilePath;
+
+    // Where each movable picture's source is drawn into its working picture, by the working
+    // picture's name (Imglogo, ImgCFile, ImgDesktop, imgclient, imgc_text, Imgsubmenu).
+    QHash<QString, QPoint> PlacementOffset;
 
     skinini::ColourSlots ColourTable;
     LanguageTexts TextTable;
