@@ -69,6 +69,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireTexts();
     wireSkinIni();
     wireCollection();
+    // Parts of the editor, one line each:
 }
 
 Editor::~Editor() = default;

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/WorkingState.h"
@@ -42,7 +43,9 @@ struct EditorSetup {
 };
 
 // The editor: the five windows, the working state they share, and the routines and event
-// handlers that tie them together. Handlers live in the Editor*.cpp files, one per concern.
+// handlers that tie them together. The shared routines live in the Editor*.cpp files, one per
+// concern; larger groups of controls are parts of their own (classes in app/ that take the
+// Editor and wire their controls), installed in the constructor.
 class Editor : public QObject {
     Q_OBJECT
 
@@ -78,6 +81,24 @@ public:
     // The layout chosen on the saving tab.
     skinini::Layout chosenIniLayout() const;
 
+    // Services the editor's parts share.
+    QDateTime now() const { return m_setup.now(); }
+    // Hands a web address or a local folder to the desktop's default handler.
+    void openExternally(const QUrl& url) const {
+        if (m_setup.openUrl) m_setup.openUrl(url);
+    }
+    // Gives the preview element or stretched picture `name` of `window` its image; a window
+    // without such an element is skipped.
+    static void setPreviewImage(EditorWindow& window, const QString& name, const QImage& image);
+    // The preview copies of a file-type icon ("pth", "nds", ...) on the three windows.
+    QList<std::pair<EditorWindow*, QString>> iconPreviewCopies(std::string_view base);
+    // Rebuilds the information excerpt from the client picture and copies it to the previews.
+    void buildInfoExcerpt();
+    // The card's drive list and its folder status.
+    void refreshDriveList();
+    void checkCardFolder(const QString& okText, const QString& missingText);
+    QString selectedVolumeRoot() const;
+
 signals:
     // PreviewSync has run.
     void previewSynced();
@@ -101,16 +122,9 @@ private:
     bool loadIcons();
     bool loadCommandBitmaps();
     void loadJingles();
-    void buildInfoExcerpt();
-    QList<std::pair<EditorWindow*, QString>> iconPreviewCopies(std::string_view base);
-    // Gives the preview element or stretched picture `name` of `window` its image.
-    static void setPreviewImage(EditorWindow& window, const QString& name, const QImage& image);
     void applyColourRule(const colourrows::Row& row, const QString& text);
     void chooseLanguage(const QString& name);
     void writeClockCaption();
-    void refreshDriveList();
-    void checkCardFolder(const QString& okText, const QString& missingText);
-    QString selectedVolumeRoot() const;
     void showInstead(EditorWindow& shown, EditorWindow& hidden);
     void endProgram();
     void openWebAddress(const QString& address);
@@ -122,5 +136,7 @@ private:
     std::unique_ptr<LanceurCommandesIcones> m_commands;
     std::unique_ptr<LanceurPhoto> m_photo;
     std::unique_ptr<LanceurAPP> m_scratch;
+    // The parts of the editor that wire their own controls (screen pictures, saving, ...).
+    std::vector<std::unique_ptr<QObject>> m_parts;
     bool m_ended = false;
 };
