@@ -12,6 +12,10 @@ PreviewView::PreviewView(QWidget* parent, PreviewScene::Kind kind, const Geometr
     : QWidget(parent), m_scene(new PreviewScene(this, kind)), m_geometry(geometry) {
     m_scene->setObjectName(QStringLiteral("PreviewScene"));
     previewlayout::build(*m_scene);
+    // The game's own icon is a sample that belongs to the editor, never to a skin.
+    const QImage gameIcon(QStringLiteral(":/resources/IconeJeu.png"));
+    for (const char* name : {"imgIconeJeu(0)", "imgIconeJeu(1)"})
+        if (PreviewElement* e = m_scene->element(QString::fromLatin1(name))) e->setImage(gameIcon);
     connect(m_scene, &PreviewScene::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -46,9 +50,11 @@ void PreviewView::paintScene(QPainter& p) const {
                 if (!e->image().isNull()) p.drawImage(r, e->image());
                 break;
             case PreviewElement::Kind::PictureBox:
+                // Natural size from the top-left corner, cut at the box; the background shows
+                // where the picture does not reach.
                 p.fillRect(r, e->colour());
                 if (!e->image().isNull()) {
-                    p.setClipRect(r.translated(screen.topLeft()), Qt::IntersectClip);
+                    p.setClipRect(r, Qt::IntersectClip);
                     p.drawImage(r.topLeft(), e->image());
                 }
                 break;
@@ -57,6 +63,7 @@ void PreviewView::paintScene(QPainter& p) const {
                 break;
             case PreviewElement::Kind::OutlineRect:
                 p.setPen(e->colour());
+                p.setBrush(Qt::NoBrush);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
                 break;
             case PreviewElement::Kind::FilledCircle:
