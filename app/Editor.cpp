@@ -9,6 +9,8 @@
 #include <QStorageInfo>
 #include <QStyleFactory>
 
+#include "app/PreviewOptions.h"
+#include "app/Screenshots.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -70,6 +72,9 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireSkinIni();
     wireCollection();
     // Parts of the editor, one line each:
+    m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
+    m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
+    m_parts.push_back(std::make_unique<Screenshots>(*this));
 }
 
 Editor::~Editor() = default;

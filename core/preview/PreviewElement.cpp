@@ -6,6 +6,11 @@ PreviewElement::PreviewElement(QObject* parent, const QString& name, Kind kind, 
     setObjectName(name);
 }
 
+void PreviewElement::setScreen(Screen screen) {
+    m_screen = screen;
+    emit changed();
+}
+
 void PreviewElement::setRect(const QRect& rect) {
     m_rect = rect;
     emit changed();

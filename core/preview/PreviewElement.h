@@ -23,6 +23,7 @@ public:
 
     Kind kind() const { return m_kind; }
     Screen screen() const { return m_screen; }
+    void setScreen(Screen screen);
 
     QRect rect() const { return m_rect; }
     void setRect(const QRect& rect);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class Editor;
+class EditorWindow;
+class PreviewView;
+
+// The display options of a preview (main window or photo studio): nine check boxes that show
+// and hide parts of the miniature, the drop-down menu's position, the progress bar's fill and,
+// in the studio, the three views. None of them changes the skin.
+class PreviewOptions : public QObject {
+    Q_OBJECT
+
+public:
+    PreviewOptions(Editor& editor, EditorWindow& window, PreviewView& preview);
+
+private:
+    void setVisible(const QStringList& names, bool visible);
+    void moveDropDown(int dx);
+    void resetDropDown();
+    void applyView();
+    void setBoxes(const QList<std::pair<const char*, bool>>& states);
+
+    EditorWindow& m_window;
+    PreviewView& m_preview;
+    bool m_studio;
+};
