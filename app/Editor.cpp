@@ -9,6 +9,8 @@
 #include <QStorageInfo>
 #include <QStyleFactory>
 
+#include "app/ColourPicker.h"
+#include "app/CommandSets.h"
 #include "app/PreviewOptions.h"
 #include "app/Screenshots.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -75,6 +77,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
+    m_parts.push_back(std::make_unique<CommandSets>(*this));
+    m_parts.push_back(std::make_unique<ColourPicker>(*this));
 }
 
 Editor::~Editor() = default;

@@ -1,0 +1,130 @@
+#include "app/CommandSets.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <optional>
+
+#include "app/Editor.h"
+#include "core/pictures/ImageFile.h"
+#include "core/state/FileLookup.h"
+#include "ui/commands/LanceurCommandesIcones.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/PictureBox.h"
+
+namespace {
+
+// The existing file `relative` under `folder`, letter case aside, or an empty string.
+QString existingFile(const QString& folder, const QString& relative) {
+    const QString path = filelookup::findNoCase(folder, relative);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+// The GIF of the same base name beside `bitmap`, or an empty string.
+QString gifCompanion(const QString& bitmap) {
+    const QFileInfo info(bitmap);
+    return existingFile(info.path() + u'/', info.completeBaseName() + QStringLiteral(".gif"));
+}
+
+// Leaves a window enabled again however the operation inside ends.
+class DisabledWhile {
+public:
+    explicit DisabledWhile(QWidget& window) : m_window(window) { m_window.setEnabled(false); }
+    ~DisabledWhile() { m_window.setEnabled(true); }
+    DisabledWhile(const DisabledWhile&) = delete;
+    DisabledWhile& operator=(const DisabledWhile&) = delete;
+
+private:
+    QWidget& m_window;
+};
+
+}  // namespace
+
+CommandSets::CommandSets(Editor& editor) : m_editor(editor) {
+    LanceurCommandesIcones& window = editor.commands();
+
+    auto* commands = window.control<QComboBox>(QStringLiteral("CbCommandes"));
+    connect(commands, &QComboBox::activated, this,
+            [this, commands](int index) { takeCommandSet(commands->itemText(index)); });
+
+    for (const skinlayout::Icon& icon : skinlayout::icons) {
+        auto* list = window.control<QComboBox>(qs(icon.list));
+        connect(list, &QComboBox::activated, this,
+                [this, list, &icon](int index) { takeIcon(icon, list->itemText(index)); });
+    }
+
+    // Either option changes the other, so following the small size covers both.
+    auto* small = window.control<QRadioButton>(QStringLiteral("OptCmd01"));
+    connect(small, &QRadioButton::toggled, this, [this](bool on) { setProgressBarSize(on); });
+}
+
+QString CommandSets::collectionSkin(const QString& name) const {
+    return m_editor.state().paths.collection() + name + u'/';
+}
+
+void CommandSets::takeCommandSet(const QString& name) {
+    LanceurCommandesIcones& window = m_editor.commands();
+    const DisabledWhile busy(window);
+    const QString chosen = collectionSkin(name);
+    const QString fallback = m_editor.state().DefaultSkin();
+
+    for (int i = 0; i < int(skinlayout::commandBitmaps.size()); ++i) {
+        const skinlayout::CommandBitmap& command = skinlayout::commandBitmaps[i];
+        QString path = existingFile(chosen, qs(command.read));
+        if (path.isEmpty()) path = existingFile(fallback, qs(command.read));
+        if (path.isEmpty()) continue;  // in neither skin: the box keeps its picture
+
+        const std::optional<QImage> bitmap = imagefile::read(path);
+        if (!bitmap) return;  // this bitmap and the ones after it keep their pictures
+        window.control<PictureBox>(qs(command.working))->setPicture(*bitmap);
+
+        if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
+        // The companion counts only beside the bitmap that was used.
+        std::optional<QImage> shown = bitmap;
+        if (const QString gif = gifCompanion(path); !gif.isEmpty()) {
+            shown = imagefile::read(gif);
+            if (!shown) return;
+        }
+        const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
+                                                               : QStringLiteral("imgcheckA");
+        Editor::setPreviewImage(m_editor.lanceur(), copy, *shown);
+        Editor::setPreviewImage(m_editor.ini(), copy, *shown);
+        Editor::setPreviewImage(m_editor.photo(), copy, *shown);
+    }
+}
+
+void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
+    const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
+    auto* working = m_editor.commands().control<PictureBox>(qs(icon.working));
+
+    std::optional<QImage> shown;
+    if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
+        const std::optional<QImage> bitmap = imagefile::read(own);
+        if (!bitmap) return;
+        working->setPicture(*bitmap);
+        const QString gif = gifCompanion(own);
+        shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
+    } else if (const QString fallback = existingFile(m_editor.state().DefaultSkin(), file);
+               !fallback.isEmpty()) {
+        // The default skin's bitmap goes everywhere; its GIF is not looked for.
+        shown = imagefile::read(fallback);
+        if (!shown) return;
+        working->setPicture(*shown);
+    }
+    if (!shown) return;
+    for (const auto& [window, element] : m_editor.iconPreviewCopies(icon.base))
+        Editor::setPreviewImage(*window, element, *shown);
+}
+
+void CommandSets::setProgressBarSize(bool small) {
+    for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
+        const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[i];
+        const int width = small ? skinlayout::smallProgressWidth : bar.width;
+        m_editor.commands()
+            .control<PictureBox>(qs(bar.working))
+            ->setBoxSize(QSize(width, bar.height));
+    }
+}
