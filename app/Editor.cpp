@@ -11,7 +11,9 @@
 
 #include "app/ColourPicker.h"
 #include "app/CommandSets.h"
+#include "app/MenuBackground.h"
 #include "app/PreviewOptions.h"
+#include "app/ScreenPictures.h"
 #include "app/Screenshots.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
@@ -74,6 +76,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireSkinIni();
     wireCollection();
     // Parts of the editor, one line each:
+    m_parts.push_back(std::make_unique<ScreenPictures>(*this));
+    m_parts.push_back(std::make_unique<MenuBackground>(*this));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));

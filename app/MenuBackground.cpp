@@ -1,0 +1,126 @@
+#include "app/MenuBackground.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <array>
+
+#include "app/Editor.h"
+#include "core/pictures/ImageFile.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/Prompts.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> arrows{"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu",
+                                            "CmdDroitesubmenu"};
+// As on the screen pictures, the arrows move the menu's window over the picture.
+constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
+                                                QPoint(-1, 0)};
+
+// This dialog keeps its French title and filter whatever the interface language. The file
+// dialog lists patterns separated by blanks; the description keeps its ";" form.
+const QString importTitle = QStringLiteral("Trelvane SCDS1: Importer une image");
+const QString importFilter = QStringLiteral("Importation d'image (*.jpg;*.bmp) (*.jpg *.bmp)");
+
+}  // namespace
+
+MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
+    LanceurINI& ini = editor.ini();
+    for (const char* option : {"Option1", "Option2"})
+        connect(ini.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::toggled,
+                this, [this](bool selected) {
+                    if (selected) applyOption();
+                });
+    connect(ini.control<QComboBox>(QStringLiteral("Cbsunmenu")), &QComboBox::activated, this,
+            [this] { choose(); });
+    connect(ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu")),
+            &QPushButton::clicked, this, [this] { import(); });
+    for (std::size_t i = 0; i < arrows.size(); ++i)
+        connect(ini.control<QPushButton>(QString::fromLatin1(arrows[i])), &QPushButton::clicked,
+                this, [this, i] { nudge(arrowDirections[i]); });
+}
+
+PictureBox* MenuBackground::box(const char* name) const {
+    return m_editor.ini().control<PictureBox>(QString::fromLatin1(name));
+}
+
+void MenuBackground::setArrowsEnabled(bool enabled) {
+    LanceurINI& ini = m_editor.ini();
+    for (const char* arrow : arrows)
+        ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(enabled);
+    ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(enabled);
+}
+
+void MenuBackground::copyToPreviews(bool withStudio) {
+    const QImage shown = box("Imgsubmenu")->displayed();
+    const QString copy = QStringLiteral("ImgsubmenuA");
+    Editor::setPreviewImage(m_editor.lanceur(), copy, shown);
+    Editor::setPreviewImage(m_editor.ini(), copy, shown);
+    if (withStudio) Editor::setPreviewImage(m_editor.photo(), copy, shown);
+}
+
+void MenuBackground::applyOption() {
+    LanceurINI& ini = m_editor.ini();
+    const bool usePicture = ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
+    ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->setEnabled(usePicture);
+    ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))->setEnabled(usePicture);
+    // Back to the plain colour: the box shows only its background. The previews keep the
+    // picture until the next action that copies the box.
+    if (!usePicture) box("Imgsubmenu")->empty();
+}
+
+void MenuBackground::choose() {
+    const QString skin =
+        m_editor.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
+    const QString path = filelookup::findNoCase(m_editor.state().paths.collection() + skin + u'/',
+                                                qs(skinlayout::submenu.file));
+    PictureBox* working = box("Imgsubmenu");
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const std::optional<QImage> picture = imagefile::read(path);
+        if (!picture) return;  // an unreadable file leaves the picture, copies and arrows alone
+        working->setPicture(*picture);
+    } else {
+        // No fall-back on the default skin: a skin without the file has a plain menu.
+        working->empty();
+    }
+    copyToPreviews(false);
+    setArrowsEnabled(false);
+}
+
+void MenuBackground::import() {
+    const std::optional<QString> chosen =
+        prompts::openFile(&m_editor.ini(), importTitle, QString(), importFilter);
+    if (!chosen) return;
+    const std::optional<QImage> picture = imagefile::read(*chosen);
+    if (!picture) return;
+
+    PictureBox* source = box("ImgsubmenuTemp");
+    source->setBoxSize(picture->size());
+    source->setPicture(*picture);
+    PictureBox* working = box("Imgsubmenu");
+    working->empty();
+    QPoint& at = m_editor.state().PlacementOffset[qs(skinlayout::submenu.working)];
+    at = QPoint(0, 0);
+    working->drawAt(*picture, at);
+    copyToPreviews(true);
+    setArrowsEnabled(true);
+}
+
+void MenuBackground::nudge(QPoint direction) {
+    const int step = m_editor.ini().control<QSlider>(QStringLiteral("SliderS"))->value();
+    PictureBox* working = box("Imgsubmenu");
+    working->empty();
+    QPoint& at = m_editor.state().PlacementOffset[qs(skinlayout::submenu.working)];
+    at += direction * step;
+    working->drawAt(box("ImgsubmenuTemp")->picture().picture(), at);
+    copyToPreviews(false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class Editor;
+class PictureBox;
+
+// The drop-down menu background on the colour editor's first page: plain ClientBG colour or a
+// 170x170 picture, taken from a collection skin or imported and moved with four arrows.
+class MenuBackground : public QObject {
+public:
+    explicit MenuBackground(Editor& editor);
+
+private:
+    void applyOption();
+    void choose();
+    void import();
+    void nudge(QPoint direction);
+    void setArrowsEnabled(bool enabled);
+    // Copies the working picture into the drop-down of the main window and the colour editor,
+    // and of the studio too when `withStudio`.
+    void copyToPreviews(bool withStudio);
+
+    PictureBox* box(const char* name) const;
+
+    Editor& m_editor;
+};
