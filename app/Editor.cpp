@@ -11,10 +11,12 @@
 
 #include "app/ColourPicker.h"
 #include "app/CommandSets.h"
+#include "app/Jingles.h"
 #include "app/MenuBackground.h"
 #include "app/PreviewOptions.h"
 #include "app/ScreenPictures.h"
 #include "app/Screenshots.h"
+#include "app/SkinSaving.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -78,6 +80,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     // Parts of the editor, one line each:
     m_parts.push_back(std::make_unique<ScreenPictures>(*this));
     m_parts.push_back(std::make_unique<MenuBackground>(*this));
+    m_parts.push_back(std::make_unique<Jingles>(*this));
+    m_parts.push_back(std::make_unique<SkinSaving>(*this));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));

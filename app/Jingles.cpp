@@ -1,0 +1,71 @@
+#include "app/Jingles.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "app/Editor.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/AudioPlayer.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/Prompts.h"
+
+namespace {
+
+bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+}  // namespace
+
+Jingles::Jingles(Editor& editor) : m_editor(editor) {
+    wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", &WorkingState::StartupAudioSource,
+         skinlayout::startupJingle);
+    wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02",
+         &WorkingState::ShutdownAudioSource, skinlayout::shutdownJingle);
+}
+
+void Jingles::wire(const char* list, const char* import, const char* test, Source source,
+                   std::string_view file) {
+    Lanceur& main = m_editor.lanceur();
+    auto* skins = main.control<QComboBox>(QString::fromLatin1(list));
+    connect(skins, &QComboBox::activated, this, [this, skins, source, file](int index) {
+        const QString skin = m_editor.state().paths.collection() + skins->itemText(index) + u'/';
+        take(source, file, filelookup::findNoCase(skin, qs(file)));
+    });
+    connect(main.control<QPushButton>(QString::fromLatin1(import)), &QPushButton::clicked, this,
+            [this, source, file] { this->import(source, file); });
+    connect(main.control<QPushButton>(QString::fromLatin1(test)), &QPushButton::clicked, this,
+            [this, source] { play(source); });
+}
+
+void Jingles::take(Source source, std::string_view file, const QString& candidate) {
+    WorkingState& state = m_editor.state();
+    if (isFile(candidate)) {
+        state.*source = candidate;
+    } else {
+        const QString fallback = filelookup::findNoCase(state.DefaultSkin(), qs(file));
+        if (!isFile(fallback)) return;
+        state.*source = fallback;
+    }
+    play(source);
+}
+
+void Jingles::import(Source source, std::string_view file) {
+    const LanguageTexts& texts = m_editor.state().TextTable;
+    const std::optional<QString> chosen = prompts::openFile(
+        &m_editor.lanceur(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01026"),
+        QString(), texts.text(u"Code01027") + QStringLiteral(" (*.mp3)"));
+    if (!chosen) return;
+    // Any existing file is taken as it is: neither copied nor checked for its format.
+    take(source, file, *chosen);
+}
+
+void Jingles::play(Source source) {
+    const QString path = m_editor.state().*source;
+    if (isFile(path)) player()->play(path);
+}
+
+AudioPlayer* Jingles::player() const {
+    return m_editor.lanceur().control<AudioPlayer>(QStringLiteral("WMP1"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string_view>
+
+#include "core/state/WorkingState.h"
+
+class AudioPlayer;
+class Editor;
+
+// The startup and shutdown jingles: which file will become each one (taken from a collection
+// skin or imported from anywhere) and playing it in the embedded player. Nothing is copied
+// until the skin is saved.
+class Jingles : public QObject {
+public:
+    explicit Jingles(Editor& editor);
+
+private:
+    // The working-state value that names one jingle's file.
+    using Source = QString WorkingState::*;
+
+    void wire(const char* list, const char* import, const char* test, Source source,
+              std::string_view file);
+    // Makes `candidate` the source when it is a file, else the default skin's jingle when that
+    // exists, and plays whichever it took. With neither, nothing changes.
+    void take(Source source, std::string_view file, const QString& candidate);
+    void import(Source source, std::string_view file);
+    // Plays the source's file; a path with no file behind it never reaches the player.
+    void play(Source source);
+
+    AudioPlayer* player() const;
+
+    Editor& m_editor;
+};

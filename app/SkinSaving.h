@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Editor;
+
+// Saving the whole skin from the last tab: to the collection, onto the card's
+// "scshell/skin/" folder or into any folder, plus the card folder's status label.
+class SkinSaving : public QObject {
+public:
+    explicit SkinSaving(Editor& editor);
+
+    // Creates SaveFolder + SaveSkinName and writes every picture, skin.ini and the jingles into
+    // it, counting on the progress bar. Tells the user how it ended; the caller hides the bar.
+    void SkinSaver();
+
+private:
+    void saveToCollection();
+    void saveToCard();
+    void saveAs();
+    void showCardStatus();
+
+    // Runs the saver under the Title's name and hides the progress bar afterwards.
+    void saveUnderTitle();
+    void saveAndHideProgress();
+
+    QString text(QStringView key) const;
+    QString messageTitle() const;
+
+    Editor& m_editor;
+};
