@@ -26,10 +26,9 @@ constexpr std::array<const char*, 4> arrows{"CmdHautsubmenu", "CmdBassubmenu", "
 constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
                                                 QPoint(-1, 0)};
 
-// This dialog keeps its French title and filter whatever the interface language. The file
-// dialog lists patterns separated by blanks; the description keeps its ";" form.
+// This dialog keeps its French title and filter whatever the interface language.
 const QString importTitle = QStringLiteral("Trelvane SCDS1: Importer une image");
-const QString importFilter = QStringLiteral("Importation d'image (*.jpg;*.bmp) (*.jpg *.bmp)");
+const QString importFilter = QStringLiteral("Importation d'image (*.jpg;*.bmp)");
 
 }  // namespace
 

@@ -83,9 +83,9 @@ constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPo
 constexpr int modeBRows = 170;
 constexpr int modeCRows = 255;
 
-// The file dialog lists patterns separated by blanks; the description keeps its ";" form.
+// The import dialog's filter: the language's description and the two picture patterns.
 QString imageFilter(const QString& description) {
-    return description + QStringLiteral(" (*.jpg;*.bmp) (*.jpg *.bmp)");
+    return description + QStringLiteral(" (*.jpg;*.bmp)");
 }
 
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

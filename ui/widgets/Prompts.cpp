@@ -1,6 +1,8 @@
 #include "ui/widgets/Prompts.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 namespace prompts {
@@ -20,6 +22,16 @@ void notify(QWidget* parent, const QString& title, const QString& text, bool que
 
 namespace {
 
+// The patterns of a filter "Description (*.jpg;*.bmp)": the dialog itself splits them at
+// blanks only, so patterns joined by ";" would list no file at all.
+QStringList patternsOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open) return {};
+    static const QRegularExpression separators(QStringLiteral("[; ]+"));
+    return filter.mid(open + 1, close - open - 1).split(separators, Qt::SkipEmptyParts);
+}
+
 std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                  const QString& title, const QString& proposedName,
                                  const QString& filter) {
@@ -29,7 +41,8 @@ std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
     // The typed file need not exist (an open dialog reports the name and the handler decides).
     dialog.setFileMode(QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(filter);
+    dialog.setNameFilter(filter);  // shown exactly as given
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters(patternsOf(filter));
     if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
