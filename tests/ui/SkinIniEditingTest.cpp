@@ -211,6 +211,25 @@ private slots:
         QCOMPARE(field(e, "TitleD_Text")->text(), QStringLiteral("-1"));
     }
 
+    void arraysAndHiddenElementsAreRecolouredOnEveryPreview() {
+        EditorFixture f;
+        Editor& e = f.start();
+        const QColor before = e.photo().preview()->element(QStringLiteral("TFrameBright(7)"))->colour();
+        field(e, "FrameBright")->setText(QStringLiteral("-1"));
+        const QColor shellDefault(0x8E, 0xB1, 0xE9);
+        QCOMPARE(swatch(e, "FBc"), shellDefault);
+        for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()}) {
+            for (int i = 0; i <= 5; ++i)  // the hidden 2 and 3 included
+                QCOMPARE(view->element(QStringLiteral("TFrameBright(%1)").arg(i))->colour(), shellDefault);
+            QCOMPARE(view->element(QStringLiteral("TFrameBrightcadre"))->colour(), shellDefault);
+        }
+        QCOMPARE(e.photo().preview()->element(QStringLiteral("TFrameBright(7)"))->colour(), before);
+
+        field(e, "ClientText")->setText(QStringLiteral("123456"));
+        for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()})
+            QCOMPARE(view->element(QStringLiteral("TClienttext(5)"))->colour(), QColor(0x12, 0x34, 0x56));
+    }
+
     void specialFieldsClientBGAndTextViewText() {
         EditorFixture f;
         Editor& e = f.start();
