@@ -11,6 +11,7 @@
 #include "core/preview/PreviewElement.h"
 #include "core/state/SkinLayout.h"
 #include "support/EditorFixture.h"
+#include "support/Pictures.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -22,12 +23,6 @@ namespace {
 
 const QColor green(0, 255, 0);
 const QColor marker(Qt::magenta);
-
-QImage filled(QSize size, const QColor& colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // A picture whose top-left pixel is see-through, as a GIF companion has.
 QImage seeThrough(QSize size, const QColor& colour) {
@@ -48,11 +43,6 @@ void saveJunk(const QString& path) {
     QFile junk(path);
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture at all");
-}
-
-bool samePixels(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 PictureBox* box(Editor& e, std::string_view name) {

@@ -13,6 +13,7 @@
 
 #include "core/preview/PreviewElement.h"
 #include "support/EditorFixture.h"
+#include "support/Pictures.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
@@ -38,31 +39,6 @@ QImage placed(const QImage& source, QPoint at, const QColor& background) {
     if (!source.isNull()) p.drawImage(at, source);
     return out;
 }
-
-bool samePixels(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
-void saveImage(const QString& path, const QImage& image) {
-    QDir().mkpath(QFileInfo(path).path());
-    QVERIFY(image.save(path, "BMP"));
-}
-
-// Records the filters of every file dialog that shows.
-class DialogWatcher : public QObject {
-public:
-    DialogWatcher() { qApp->installEventFilter(this); }
-    ~DialogWatcher() override { qApp->removeEventFilter(this); }
-    QStringList filters;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QFileDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show) filters = dialog->nameFilters();
-        return false;
-    }
-};
 
 }  // namespace
 

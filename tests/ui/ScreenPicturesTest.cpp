@@ -15,6 +15,7 @@
 #include "core/pictures/ImageFile.h"
 #include "core/preview/PreviewElement.h"
 #include "support/EditorFixture.h"
+#include "support/Pictures.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -80,12 +81,6 @@ QImage pattern(QSize size) {
     return image;
 }
 
-QImage filled(QSize size, const QColor& colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 // What a screen of `base` shows once `source` is drawn into it at `at`, clipped.
 QImage drawnOver(const QImage& base, const QImage& source, QPoint at) {
     QImage out = base.convertToFormat(QImage::Format_RGB32);
@@ -97,36 +92,6 @@ QImage drawnOver(const QImage& base, const QImage& source, QPoint at) {
 QImage placed(const QImage& source, QPoint at, QSize screen = QSize(256, 192)) {
     return drawnOver(filled(screen, Qt::black), source, at);
 }
-
-bool samePixels(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
-void saveImage(const QString& path, const QImage& image) {
-    QDir().mkpath(QFileInfo(path).path());
-    QVERIFY(image.save(path, "BMP"));
-}
-
-// Records the filters of every file dialog that shows.
-class DialogWatcher : public QObject {
-public:
-    DialogWatcher() { qApp->installEventFilter(this); }
-    ~DialogWatcher() override { qApp->removeEventFilter(this); }
-    QStringList filters;   // as offered to the user
-    QStringList patterns;  // what the dialog lists files by
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QFileDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show) {
-            filters = dialog->nameFilters();
-            if (auto* model = dialog->findChild<QFileSystemModel*>())
-                patterns = model->nameFilters();
-        }
-        return false;
-    }
-};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "core/pictures/ImageFile.h"
 #include "support/EditorFixture.h"
+#include "support/Pictures.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -19,17 +20,6 @@
 #include "ui/widgets/TabControl.h"
 
 namespace {
-
-QImage filled(QSize size, const QColor& colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-void saveImage(const QString& path, const QImage& image, const char* format = "BMP") {
-    QDir().mkpath(QFileInfo(path).path());
-    QVERIFY(image.save(path, format));
-}
 
 QImage working(EditorWindow& w, const char* name) {
     return w.control<PictureBox>(QString::fromLatin1(name))->displayed();
@@ -42,12 +32,6 @@ QImage element(EditorWindow& w, const QString& name) {
 
 QImage defaultFile(EditorFixture& f, const QString& relative) {
     return imagefile::read(f.data(QStringLiteral("Defaut/") + relative)).value_or(QImage());
-}
-
-// Same pixels, whatever the formats.
-bool samePixels(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
         form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
         form::label(
             page, QStringLiteral("Label") + qs(icon->working),
-            QStringLiteral("Nom du fichier: ico\\") + qs(icon->base) + QStringLiteral(".bmp"),
+            QStringLiteral("Nom du fichier: ico/") + qs(icon->base) + QStringLiteral(".bmp"),
             QRect(x, y + 44, 290, 17));
         form::pictureBox(page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
     }
