@@ -38,18 +38,8 @@ const QStringList listFrame = names({"TFrameBright(0)", "TFrameBright(1)", "TFra
 const QStringList listScrollBar = names({"Imgsb_bgA(0)", "Imgsb_partA(0)", "Imgsb_partA(1)", "Imgsb_bodyA(0)"});
 const QStringList bottomBar = names({"imgprgbara", "imgprgbard", "imgtitledA", "TTitleD_Text"});
 
-// The drop-down group's default x on the main window and in the studio.
-struct DefaultX {
-    const char* name;
-    int main;
-    int studio;
-};
-constexpr DefaultX dropDownDefaults[] = {
-    {"TMWC_MenuSelectBG", 33, 34},      {"TMWC_MenuLetfBG", 35, 36},         {"TFrameBrightcadre", 32, 33},
-    {"ImgsubmenuA", 32, 33},            {"imgcheckA", 37, 38},               {"TMWC_MenuSubSelectBG", 53, 54},
-    {"TMWC_MenuSubText(0)", 56, 57},    {"TMWC_MenuSubText(1)", 56, 57},     {"TMWC_MenuSubText(2)", 56, 57},
-    {"TMWC_MenuSubSelectText", 56, 57}, {"TMWC_MenuSubFlag", 88, 89},
-};
+// The drop-down group: the menu cursor and the drop-down, moved together.
+const QStringList dropDownGroup = names({"TMWC_MenuSelectBG"}) + dropDown;
 
 // The nine check boxes in the order the views set them.
 constexpr const char* boxOrder[] = {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02",
@@ -60,6 +50,10 @@ constexpr const char* boxOrder[] = {"ChekAFF05", "ChekAFF08", "ChekAFF06", "Chek
 PreviewOptions::PreviewOptions(Editor&, EditorWindow& window, PreviewView& preview)
     : m_window(window), m_preview(preview),
       m_studio(preview.scene()->kind() == PreviewScene::Kind::Studio) {
+    // "Defaut" puts the group back where the preview was built with it.
+    for (const QString& name : dropDownGroup)
+        if (PreviewElement* e = m_preview.element(name)) m_defaultX.insert(name, e->rect().x());
+
     auto box = [this](const char* name) { return m_window.control<QCheckBox>(QString::fromLatin1(name)); };
     // Each box applies its effect whenever its value changes, by a click or by a view.
     auto shows = [this, &box](const char* name, const QStringList& elements) {
@@ -116,15 +110,15 @@ void PreviewOptions::moveDropDown(int dx) {
     if (!cursor) return;
     const int x = cursor->rect().x();
     if ((dx < 0 && x <= 1) || (dx > 0 && x >= 55)) return;
-    for (const DefaultX& d : dropDownDefaults)
-        if (PreviewElement* e = m_preview.element(QString::fromLatin1(d.name))) e->setRect(e->rect().translated(dx, 0));
+    for (const QString& name : dropDownGroup)
+        if (PreviewElement* e = m_preview.element(name)) e->setRect(e->rect().translated(dx, 0));
 }
 
 void PreviewOptions::resetDropDown() {
-    for (const DefaultX& d : dropDownDefaults)
-        if (PreviewElement* e = m_preview.element(QString::fromLatin1(d.name))) {
+    for (const QString& name : dropDownGroup)
+        if (PreviewElement* e = m_preview.element(name)) {
             QRect r = e->rect();
-            r.moveLeft(m_studio ? d.studio : d.main);
+            r.moveLeft(m_defaultX.value(name));
             e->setRect(r);
         }
 }

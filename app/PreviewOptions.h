@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -26,4 +27,5 @@ private:
     EditorWindow& m_window;
     PreviewView& m_preview;
     bool m_studio;
+    QHash<QString, int> m_defaultX;  // where "Defaut" puts the drop-down group
 };
