@@ -13,63 +13,15 @@
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "ui/lanceur/Lanceur.h"
+#include "ui/lanceur/ScreenGroup.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Prompts.h"
 
-struct ScreenPictures::Screen {
-    skinlayout::ScreenPicture picture;
-    std::string_view list;
-    std::string_view import;
-    std::array<std::string_view, 4> arrows;  // up, down, left, right; none for the menu bar
-    std::string_view slider;
-    std::string_view previewCopy;  // the copy on the main window a choice refreshes, if any
-    bool nudgeAtStart;
-};
-
 namespace {
 
-using Screen = ScreenPictures::Screen;
-using skinlayout::screenPictures;
-
-constexpr std::array<Screen, 6> screens{{
-    {screenPictures[0],
-     "CbEcranLancement01",
-     "cmdimportimage01",
-     {"CmdHautLogo", "CmdBasLogo", "CmdGaucheLogo", "CmdDroiteLogo"},
-     "Slider1",
-     {},
-     false},
-    {screenPictures[1], "CbBarreMenu", "CmdImportImageMenu", {}, {}, "imgSCMenuA", false},
-    {screenPictures[2],
-     "CbEcranFile",
-     "CmdImportImageFile",
-     {"CmdHautFile", "CmdBasFile", "CmdGaucheFile", "CmdDroiteFile"},
-     "Slider2a",
-     "imgC_FileA",
-     false},
-    {screenPictures[3],
-     "CbEcranDesktop",
-     "CmdImportImageDesktop",
-     {"CmdHautDesktop", "CmdBasDesktop", "CmdGaucheDesktop", "CmdDroiteDesktop"},
-     "Slider2b",
-     {},
-     false},
-    {screenPictures[4],
-     "CbClient",
-     "CmdImportImageClient",
-     {"CmdHautClient", "CmdBasClient", "CmdGaucheClient", "CmdDroiteClient"},
-     "Slider3a",
-     {},
-     true},
-    {screenPictures[5],
-     "CbText",
-     "CmdImportImageText",
-     {"CmdHautText", "CmdBasText", "CmdGaucheText", "CmdDroiteText"},
-     "Slider3b",
-     {},
-     true},
-}};
+using Screen = ScreenGroup;
+constexpr const auto& screens = screenGroups;
 
 const Screen& navigationScreen = screens[2];
 const Screen& desktopScreen = screens[3];
@@ -99,7 +51,7 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
                 [this, &screen] { choose(screen); });
         connect(main.control<QPushButton>(qs(screen.import)), &QPushButton::clicked, this,
                 [this, &screen] { import(screen); });
-        if (!screen.picture.movable) continue;
+        if (!screen.picture().movable) continue;
         for (std::size_t i = 0; i < screen.arrows.size(); ++i)
             connect(main.control<QPushButton>(qs(screen.arrows[i])), &QPushButton::clicked, this,
                     [this, &screen, i] { nudge(screen, arrowDirections[i]); });
@@ -145,12 +97,12 @@ void ScreenPictures::setNudgeEnabled(const Screen& screen, bool enabled) {
 void ScreenPictures::choose(const Screen& screen) {
     Lanceur& main = m_editor.lanceur();
     const WorkingState& state = m_editor.state();
-    const QString file = qs(screen.picture.file);
+    const QString file = qs(screen.picture().file);
     const QString skin = main.control<QComboBox>(qs(screen.list))->currentText();
     QString path = filelookup::findNoCase(state.paths.collection() + skin + u'/', file);
     if (!isFile(path)) path = filelookup::findNoCase(state.DefaultSkin(), file);
 
-    PictureBox* working = box(screen.picture.working);
+    PictureBox* working = box(screen.picture().working);
     if (isFile(path)) {
         const std::optional<QImage> picture = imagefile::read(path);
         if (!picture) return;  // an unreadable file leaves the screen and its arrows as they were
@@ -159,7 +111,7 @@ void ScreenPictures::choose(const Screen& screen) {
     if (!screen.previewCopy.empty())
         Editor::setPreviewImage(main, qs(screen.previewCopy), working->displayed());
     // The source still holds the last import; the arrows must not draw it over the choice.
-    if (screen.picture.movable) setNudgeEnabled(screen, false);
+    if (screen.picture().movable) setNudgeEnabled(screen, false);
 }
 
 void ScreenPictures::import(const Screen& screen) {
@@ -171,23 +123,23 @@ void ScreenPictures::import(const Screen& screen) {
     const std::optional<QImage> picture = imagefile::read(*chosen);
     if (!picture) return;
 
-    PictureBox* source = box(screen.picture.source);
+    PictureBox* source = box(screen.picture().source);
     source->setBoxSize(picture->size());
     source->setPicture(*picture);
-    PictureBox* working = box(screen.picture.working);
+    PictureBox* working = box(screen.picture().working);
     working->empty();
     QPoint at(0, 0);
-    if (screen.picture.movable) offsetOf(screen.picture.working) = at;
+    if (screen.picture().movable) offsetOf(screen.picture().working) = at;
     working->drawAt(*picture, at);
-    if (screen.picture.movable) setNudgeEnabled(screen, true);
+    if (screen.picture().movable) setNudgeEnabled(screen, true);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
     const int step = m_editor.lanceur().control<QSlider>(qs(screen.slider))->value();
-    PictureBox* working = box(screen.picture.working);
+    PictureBox* working = box(screen.picture().working);
     working->empty();
-    const QPoint at = (offsetOf(screen.picture.working) += direction * step);
-    working->drawAt(box(screen.picture.source)->picture().picture(), at);
+    const QPoint at = (offsetOf(screen.picture().working) += direction * step);
+    working->drawAt(box(screen.picture().source)->picture().picture(), at);
     if (&screen != &navigationScreen) return;
     if (const int rows = dualScreenRows()) runOnIntoDesktop(rows);
 }
@@ -200,12 +152,12 @@ int ScreenPictures::dualScreenRows() const {
 }
 
 void ScreenPictures::runOnIntoDesktop(int rows) {
-    const QImage tall = box(navigationScreen.picture.source)->picture().picture();
-    const QPoint at = offsetOf(navigationScreen.picture.working);
-    PictureBox* desktop = box(desktopScreen.picture.working);
+    const QImage tall = box(navigationScreen.picture().source)->picture().picture();
+    const QPoint at = offsetOf(navigationScreen.picture().working);
+    PictureBox* desktop = box(desktopScreen.picture().working);
     desktop->empty();
     desktop->drawAt(tall, at - QPoint(0, rows));
-    PictureBox* desktopSource = box(desktopScreen.picture.source);
+    PictureBox* desktopSource = box(desktopScreen.picture().source);
     desktopSource->setBoxSize(tall.size());
     desktopSource->setPicture(tall);
 }
@@ -213,15 +165,15 @@ void ScreenPictures::runOnIntoDesktop(int rows) {
 void ScreenPictures::applyDualMode() {
     Lanceur& main = m_editor.lanceur();
     const int rows = dualScreenRows();
-    box(navigationScreen.picture.working)
-        ->drawAt(box(navigationScreen.picture.source)->picture().picture(),
-                 offsetOf(navigationScreen.picture.working));
+    box(navigationScreen.picture().working)
+        ->drawAt(box(navigationScreen.picture().source)->picture().picture(),
+                 offsetOf(navigationScreen.picture().working));
     if (rows) {
         runOnIntoDesktop(rows);
     } else {
-        box(desktopScreen.picture.working)
-            ->drawAt(box(desktopScreen.picture.source)->picture().picture(),
-                     offsetOf(desktopScreen.picture.working));
+        box(desktopScreen.picture().working)
+            ->drawAt(box(desktopScreen.picture().source)->picture().picture(),
+                     offsetOf(desktopScreen.picture().working));
     }
     // While the desktop continues the navigation picture it has no picture of its own to move.
     // Back in "Mode A" its arrows and import work again; its step slider stays locked until the

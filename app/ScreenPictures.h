@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <string_view>
 
+#include "ui/lanceur/ScreenGroup.h"
+
 class Editor;
 class PictureBox;
 
@@ -15,10 +17,9 @@ class ScreenPictures : public QObject {
 public:
     explicit ScreenPictures(Editor& editor);
 
-    // The controls of one screen of the picture tabs.
-    struct Screen;
-
 private:
+    using Screen = ScreenGroup;
+
     void choose(const Screen& screen);
     void import(const Screen& screen);
     void nudge(const Screen& screen, QPoint direction);

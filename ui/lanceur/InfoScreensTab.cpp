@@ -12,29 +12,7 @@ namespace lanceurtabs {
 void buildInfoScreens(QWidget* page) {
     form::label(page, QStringLiteral("Titre04"), designText("Titre04"), QRect(8, 36, 470, 24),
                 form::LabelLook::Title);
-    buildScreenGroup(page,
-                     {"STitre07",
-                      "Ligne04001",
-                      QStringLiteral("CbClient"),
-                      QStringLiteral("CmdImportImageClient"),
-                      QPoint(24, 80),
-                      369,
-                      392,
-                      361,
-                      QStringLiteral("Slider3a"),
-                      {QStringLiteral("CmdHautClient"), QStringLiteral("CmdBasClient"),
-                       QStringLiteral("CmdGaucheClient"), QStringLiteral("CmdDroiteClient")}});
-    buildScreenGroup(page, {"STitre08",
-                            "Ligne04002",
-                            QStringLiteral("CbText"),
-                            QStringLiteral("CmdImportImageText"),
-                            QPoint(24, 288),
-                            369,
-                            392,
-                            361,
-                            QStringLiteral("Slider3b"),
-                            {QStringLiteral("CmdHautText"), QStringLiteral("CmdBasText"),
-                             QStringLiteral("CmdGaucheText"), QStringLiteral("CmdDroiteText")}});
+    for (int screen : {4, 5}) buildScreenGroup(page, screenGroups[screen]);
 
     PictureBox* client =
         form::pictureBox(page, QStringLiteral("imgclient"), QRect(488, 72, 256, 192), Qt::black);

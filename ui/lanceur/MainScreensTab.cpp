@@ -13,39 +13,7 @@ namespace lanceurtabs {
 void buildMainScreens(QWidget* page) {
     form::label(page, QStringLiteral("Titre03"), designText("Titre03"), QRect(8, 36, 470, 24),
                 form::LabelLook::Title);
-    buildScreenGroup(page, {"STitre04",
-                            "Ligne03001",
-                            QStringLiteral("CbBarreMenu"),
-                            QStringLiteral("CmdImportImageMenu"),
-                            QPoint(24, 80),
-                            369,
-                            392,
-                            0,
-                            {},
-                            {}});
-    buildScreenGroup(page, {"STitre05",
-                            "Ligne03002",
-                            QStringLiteral("CbEcranFile"),
-                            QStringLiteral("CmdImportImageFile"),
-                            QPoint(24, 184),
-                            369,
-                            392,
-                            361,
-                            QStringLiteral("Slider2a"),
-                            {QStringLiteral("CmdHautFile"), QStringLiteral("CmdBasFile"),
-                             QStringLiteral("CmdGaucheFile"), QStringLiteral("CmdDroiteFile")}});
-    buildScreenGroup(page,
-                     {"STitre06",
-                      "Ligne03003",
-                      QStringLiteral("CbEcranDesktop"),
-                      QStringLiteral("CmdImportImageDesktop"),
-                      QPoint(24, 352),
-                      369,
-                      392,
-                      361,
-                      QStringLiteral("Slider2b"),
-                      {QStringLiteral("CmdHautDesktop"), QStringLiteral("CmdBasDesktop"),
-                       QStringLiteral("CmdGaucheDesktop"), QStringLiteral("CmdDroiteDesktop")}});
+    for (int screen : {1, 2, 3}) buildScreenGroup(page, screenGroups[screen]);
 
     form::pictureBox(page, QStringLiteral("imgSCMenu"), QRect(487, 40, 256, 24), Qt::black);
     PictureBox* cfile =

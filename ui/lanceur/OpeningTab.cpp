@@ -16,17 +16,7 @@ void buildOpening(QWidget* page) {
     form::label(page, QStringLiteral("Titre02"), designText("Titre02"), QRect(8, 36, 470, 24),
                 LabelLook::Title);
 
-    buildScreenGroup(page, {"STitre01",
-                            "Ligne02001",
-                            QStringLiteral("CbEcranLancement01"),
-                            QStringLiteral("cmdimportimage01"),
-                            QPoint(24, 80),
-                            377,
-                            408,
-                            377,
-                            QStringLiteral("Slider1"),
-                            {QStringLiteral("CmdHautLogo"), QStringLiteral("CmdBasLogo"),
-                             QStringLiteral("CmdGaucheLogo"), QStringLiteral("CmdDroiteLogo")}});
+    buildScreenGroup(page, screenGroups[0]);
     form::label(page, QStringLiteral("Ligne02002"), designText("Ligne02002"),
                 QRect(24, 196, 377, 30), LabelLook::Note);
     form::pictureBox(page, QStringLiteral("Imglogo"), QRect(488, 40, 256, 192), Qt::black);

@@ -4,19 +4,19 @@
 
 #include "ui/widgets/DesignText.h"
 #include "ui/widgets/Form.h"
+#include "ui/widgets/Names.h"
 
-void buildScreenGroup(QWidget* page, const ScreenGroupLayout& g) {
-    const int x = g.heading.x();
-    const int y = g.heading.y();
-    form::label(page, QString::fromLatin1(g.headingKey), designText(g.headingKey),
-                QRect(x, y, 440, 20), form::LabelLook::Heading);
-    form::dropDown(page, g.list, designText("CMD07"), QRect(x, y + 24, g.listWidth, 21));
-    form::button(page, g.import, designText("CMD08"), QRect(g.importX, y + 24, 66, 21));
-    form::label(page, QString::fromLatin1(g.fileKey), designText(g.fileKey),
-                QRect(x, y + 50, g.listWidth, 17));
-    if (g.sliderWidth == 0) return;
+void buildScreenGroup(QWidget* page, const ScreenGroup& g) {
+    form::label(page, qs(g.headingKey), designText(g.headingKey.data()), QRect(g.x, g.y, 440, 20),
+                form::LabelLook::Heading);
+    form::dropDown(page, qs(g.list), designText("CMD07"), QRect(g.x, g.y + 24, g.listWidth, 21));
+    form::button(page, qs(g.import), designText("CMD08"), QRect(g.importX, g.y + 24, 66, 21));
+    form::label(page, qs(g.fileKey), designText(g.fileKey.data()),
+                QRect(g.x, g.y + 50, g.listWidth, 17));
+    if (!g.picture().movable) return;
     QSlider* step =
-        form::slider(page, g.slider, QRect(x, y + 88, g.sliderWidth, 25), 1, 100, 50, 5);
+        form::slider(page, qs(g.slider), QRect(g.x, g.y + 88, g.sliderWidth, 25), 1, 100, 50, 5);
     step->setToolTip(QStringLiteral("Pas des flèches (pixels)"));
-    form::arrowCross(page, QPoint(g.importX, y + 48), g.arrows);
+    form::arrowCross(page, QPoint(g.importX, g.y + 48),
+                     {qs(g.arrows[0]), qs(g.arrows[1]), qs(g.arrows[2]), qs(g.arrows[3])});
 }

@@ -1,24 +1,124 @@
 #pragma once
 
-#include <QPoint>
-#include <QString>
 #include <array>
+#include <string_view>
+
+#include "core/state/SkinLayout.h"
 
 class QWidget;
 
-// One screen picture's group on a picture tab: heading, collection list, "Importer", file line,
-// and for the movable screens the step slider and the arrow cross.
-struct ScreenGroupLayout {
-    const char* headingKey;
-    const char* fileKey;
-    QString list;
-    QString import;
-    QPoint heading;
+// The controls of each screen picture on the picture tabs of the main window, in the order of
+// skinlayout::screenPictures: the tab builders place them, the handlers find them by these names.
+struct ScreenGroup {
+    int screen;  // index in skinlayout::screenPictures
+    std::string_view headingKey;
+    std::string_view fileKey;
+    std::string_view list;
+    std::string_view import;
+    std::array<std::string_view, 4> arrows;  // up, down, left, right; none for the menu bar
+    std::string_view slider;
+    std::string_view previewCopy;  // the main window's copy a choice from the collection refreshes
+    bool nudgeAtStart;             // arrows and slider enabled when the program starts
+    // Place on its tab: the heading, the list's width, the "Importer" button's x, the slider's
+    // width.
+    int x;
+    int y;
     int listWidth;
     int importX;
-    int sliderWidth;  // 0: not movable
-    QString slider;
-    std::array<QString, 4> arrows;  // up, down, left, right
+    int sliderWidth;
+
+    constexpr const skinlayout::ScreenPicture& picture() const {
+        return skinlayout::screenPictures[screen];
+    }
 };
 
-void buildScreenGroup(QWidget* page, const ScreenGroupLayout& g);
+inline constexpr std::array<ScreenGroup, 6> screenGroups{{
+    {0,
+     "STitre01",
+     "Ligne02001",
+     "CbEcranLancement01",
+     "cmdimportimage01",
+     {"CmdHautLogo", "CmdBasLogo", "CmdGaucheLogo", "CmdDroiteLogo"},
+     "Slider1",
+     {},
+     false,
+     24,
+     80,
+     377,
+     408,
+     377},
+    {1,
+     "STitre04",
+     "Ligne03001",
+     "CbBarreMenu",
+     "CmdImportImageMenu",
+     {},
+     {},
+     "imgSCMenuA",
+     false,
+     24,
+     80,
+     369,
+     392,
+     0},
+    {2,
+     "STitre05",
+     "Ligne03002",
+     "CbEcranFile",
+     "CmdImportImageFile",
+     {"CmdHautFile", "CmdBasFile", "CmdGaucheFile", "CmdDroiteFile"},
+     "Slider2a",
+     "imgC_FileA",
+     false,
+     24,
+     184,
+     369,
+     392,
+     361},
+    {3,
+     "STitre06",
+     "Ligne03003",
+     "CbEcranDesktop",
+     "CmdImportImageDesktop",
+     {"CmdHautDesktop", "CmdBasDesktop", "CmdGaucheDesktop", "CmdDroiteDesktop"},
+     "Slider2b",
+     {},
+     false,
+     24,
+     352,
+     369,
+     392,
+     361},
+    {4,
+     "STitre07",
+     "Ligne04001",
+     "CbClient",
+     "CmdImportImageClient",
+     {"CmdHautClient", "CmdBasClient", "CmdGaucheClient", "CmdDroiteClient"},
+     "Slider3a",
+     {},
+     true,
+     24,
+     80,
+     369,
+     392,
+     361},
+    {5,
+     "STitre08",
+     "Ligne04002",
+     "CbText",
+     "CmdImportImageText",
+     {"CmdHautText", "CmdBasText", "CmdGaucheText", "CmdDroiteText"},
+     "Slider3b",
+     {},
+     true,
+     24,
+     288,
+     369,
+     392,
+     361},
+}};
+
+// Places the group's heading, collection list, "Importer", file line and, for a movable
+// screen, its step slider and arrow cross on `page`.
+void buildScreenGroup(QWidget* page, const ScreenGroup& g);
