@@ -19,16 +19,7 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     y += two ? 20 : 32;
 
-    struct Option {
-        const char* name;
-        const char* key;
-        bool checked;
-    };
-    const Option options[] = {
-        {"ChekAFF05", "CMD22", true}, {"ChekAFF08", "CMD23", true}, {"ChekAFF06", "CMD24", false},
-        {"ChekAFF01", "CMD25", true}, {"ChekAFF02", "CMD26", true}, {"ChekAFF04", "CMD27", true},
-        {"ChekAFF03", "CMD28", true}, {"ChekAFF07", "CMD29", true}, {"ChekAFF09", "CMD53", true},
-    };
+    const auto& options = displayOptionBoxes;
     for (int i = 0; i < 9; ++i) {
         const int column = two && i >= 5 ? 1 : 0;
         const int row = two && i >= 5 ? i - 5 : i;
