@@ -23,6 +23,14 @@ Editor& editor() {
     return *e;
 }
 
+void StartEditor(benchmark::State& state) {
+    for (auto _ : state) {
+        Editor e(EditorSetup::forApplication());
+        e.StartupSequence();
+    }
+}
+BENCHMARK(StartEditor)->Unit(benchmark::kMillisecond);
+
 void LoadDefaultSkin(benchmark::State& state) {
     Editor& e = editor();
     for (auto _ : state) e.SkinLoader();

@@ -2,5 +2,5 @@
 # Set up, build and start the editor from the build tree (DATA lies beside the executable).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh trelvane
 exec build/bin/trelvane "$@"
