@@ -18,12 +18,13 @@ PreviewView* buildFinishing(QWidget* page) {
     form::label(page, QStringLiteral("STitre09"), designText("STitre09"), QRect(8, 56, 465, 17),
                 LabelLook::Heading);
 
-    form::label(page, QStringLiteral("LabelTitle"), QStringLiteral("Titre:"), QRect(8, 78, 62, 21));
+    // The information fields are labelled with their skin.ini keys, the same in every language.
+    form::label(page, QStringLiteral("LabelTitle"), QStringLiteral("Title:"), QRect(8, 78, 62, 21));
     form::field(page, QStringLiteral("Title"), QRect(72, 78, 160, 21));
-    form::label(page, QStringLiteral("LabelAuthor"), QStringLiteral("Auteur:"),
+    form::label(page, QStringLiteral("LabelAuthor"), QStringLiteral("Author:"),
                 QRect(244, 78, 56, 21));
     form::field(page, QStringLiteral("Author"), QRect(300, 78, 172, 21));
-    form::label(page, QStringLiteral("LabelLastUpdate"), QStringLiteral("Mise à jour:"),
+    form::label(page, QStringLiteral("LabelLastUpdate"), QStringLiteral("LastUpdate:"),
                 QRect(8, 102, 64, 21));
     form::field(page, QStringLiteral("LastUpdate"), QRect(72, 102, 136, 21));
     form::button(page, QStringLiteral("cmdLU"), QStringLiteral("+"), QRect(210, 102, 22, 21));
