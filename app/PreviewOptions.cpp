@@ -135,11 +135,15 @@ void PreviewOptions::resetDropDown() {
         }
 }
 
-void PreviewOptions::setBoxes(const QList<std::pair<const char*, bool>>& states) {
-    for (const DisplayOptionBox& b : displayOptionBoxes)
-        for (const auto& [boxName, checked] : states)
-            if (qstrcmp(b.name, boxName) == 0)
-                m_window.control<QCheckBox>(QString::fromLatin1(b.name))->setChecked(checked);
+void PreviewOptions::setBoxes(const QStringList& usable) {
+    // A usable box is enabled and takes its starting value; the others are disabled and unchecked.
+    // Each box whose value changes applies its effect.
+    for (const DisplayOptionBox& b : displayOptionBoxes) {
+        const QString name = QString::fromLatin1(b.name);
+        auto* box = m_window.control<QCheckBox>(name);
+        box->setEnabled(usable.contains(name));
+        box->setChecked(usable.contains(name) && b.checked);
+    }
 }
 
 void PreviewOptions::applyView() {
@@ -154,10 +158,8 @@ void PreviewOptions::applyView() {
         for (const QString& name : browser)
             if (PreviewElement* e = m_preview.element(name)) e->setScreen(screen);
     };
-    auto enable = [this](std::initializer_list<const char*> boxes, bool on) {
-        for (const char* name : boxes)
-            m_window.control<QCheckBox>(QString::fromLatin1(name))->setEnabled(on);
-    };
+    QStringList allBoxes;
+    for (const DisplayOptionBox& b : displayOptionBoxes) allBoxes << QString::fromLatin1(b.name);
     const QStringList browserFrame =
         names({"imgSCMenuA", "imgC_FileA"}) + listFrame + listScrollBar;
 
@@ -167,50 +169,17 @@ void PreviewOptions::applyView() {
         setVisible(names({"imgDesktopA"}) + infoWindow + bottomBar, false);
         setVisible(names({"Imglogo"}), true);
         setVisible(names({"imgclient", "imgc_textA"}), false);
-        enable({"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04"},
-               true);
-        enable({"ChekAFF03", "ChekAFF07", "ChekAFF09"}, false);
-        setBoxes({{"ChekAFF05", true},
-                  {"ChekAFF08", true},
-                  {"ChekAFF06", false},
-                  {"ChekAFF01", true},
-                  {"ChekAFF02", true},
-                  {"ChekAFF04", true},
-                  {"ChekAFF03", false},
-                  {"ChekAFF07", false},
-                  {"ChekAFF09", false}});
+        setBoxes({"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04"});
     } else if (checked("OptAFF03")) {  // the information windows above, the text reader below
         setVisible(browserFrame + names({"imgDesktopA", "Imglogo"}) + infoWindow + bottomBar,
                    false);
         setVisible(names({"imgclient", "imgc_textA"}), true);
-        enable({"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04",
-                "ChekAFF03", "ChekAFF07", "ChekAFF09"},
-               false);
-        setBoxes({{"ChekAFF05", false},
-                  {"ChekAFF08", false},
-                  {"ChekAFF06", false},
-                  {"ChekAFF01", false},
-                  {"ChekAFF02", false},
-                  {"ChekAFF04", false},
-                  {"ChekAFF03", false},
-                  {"ChekAFF07", false},
-                  {"ChekAFF09", false}});
+        setBoxes({});
     } else {  // the standard view
         place(Screen::Upper);
         setVisible(browserFrame, true);
         setVisible(names({"imgDesktopA"}) + bottomBar, true);
         setVisible(names({"Imglogo", "imgclient", "imgc_textA"}), false);
-        enable({"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04",
-                "ChekAFF03", "ChekAFF07", "ChekAFF09"},
-               true);
-        setBoxes({{"ChekAFF05", true},
-                  {"ChekAFF08", true},
-                  {"ChekAFF06", false},
-                  {"ChekAFF01", true},
-                  {"ChekAFF02", true},
-                  {"ChekAFF04", true},
-                  {"ChekAFF03", true},
-                  {"ChekAFF07", true},
-                  {"ChekAFF09", true}});
+        setBoxes(allBoxes);
     }
 }

@@ -22,7 +22,8 @@ private:
     void moveDropDown(int dx);
     void resetDropDown();
     void applyView();
-    void setBoxes(const QList<std::pair<const char*, bool>>& states);
+    // The check boxes that stay usable in a view; the others are disabled and unchecked.
+    void setBoxes(const QStringList& usable);
 
     EditorWindow& m_window;
     PreviewView& m_preview;
