@@ -20,6 +20,8 @@ ColourPicker::ColourPicker(Editor& editor) : m_window(editor.ini()) {
     for (const auto& channel : channels) {
         auto* slider = m_window.control<QSlider>(QString::fromLatin1(channel.slider));
         auto* valueBox = m_window.control<QLineEdit>(QString::fromLatin1(channel.valueBox));
+        // A drag acts once, where it ends, as a key or a page step does.
+        slider->setTracking(false);
         connect(slider, &QSlider::valueChanged, this, [this, valueBox](int value) {
             valueBox->setText(QString::number(value));
             showPickedColour();

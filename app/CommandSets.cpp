@@ -17,10 +17,8 @@
 
 namespace {
 
-// The existing file `relative` under `folder`, letter case aside, or an empty string.
 QString existingFile(const QString& folder, const QString& relative) {
-    const QString path = filelookup::findNoCase(folder, relative);
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    return filelookup::findFile(folder, relative);
 }
 
 // The GIF of the same base name beside `bitmap`, or an empty string.

@@ -35,9 +35,17 @@ const ScreenCopies* copiesOf(std::string_view file) {
     return nullptr;
 }
 
-QString lookUp(const QString& folder, std::string_view name) { return filelookup::findNoCase(folder, qs(name)); }
+// The file `name` below `folder`, letter case aside; empty when there is none.
+QString lookUp(const QString& folder, const QString& name) {
+    return filelookup::findFile(folder, name);
+}
+QString lookUp(const QString& folder, std::string_view name) { return lookUp(folder, qs(name)); }
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+// The GIF companion standing beside the bitmap `bitmapPath`, or an empty string.
+QString companionOf(const QString& bitmapPath) {
+    const QFileInfo bitmap(bitmapPath);
+    return lookUp(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
+}
 
 }  // namespace
 
@@ -51,10 +59,12 @@ void Editor::setPreviewImage(EditorWindow& window, const QString& name, const QI
 
 void Editor::buildInfoExcerpt() {
     auto* excerpt = m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"));
-    excerpt->drawAt(m_lanceur->control<PictureBox>(QStringLiteral("imgclient"))->displayed(), QPoint(0, 0));
+    excerpt->drawAt(m_lanceur->control<PictureBox>(QStringLiteral("imgclient"))->displayed(),
+                    QPoint(0, 0));
     const QImage shown = excerpt->displayed();
-    for (EditorWindow* w : {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
-                            static_cast<EditorWindow*>(m_photo.get())})
+    for (EditorWindow* w :
+         {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
+          static_cast<EditorWindow*>(m_photo.get())})
         setPreviewImage(*w, QStringLiteral("imgInfosA"), shown);
 }
 
@@ -63,8 +73,9 @@ bool Editor::loadScreenPictures() {
     const QString fallback = m_state.DefaultSkin();
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
         const QString own = lookUp(skin, screen.file);
-        const bool fromSkin = isFile(own);
-        const std::optional<QImage> file = imagefile::read(fromSkin ? own : fallback + qs(screen.file));
+        const bool fromSkin = !own.isEmpty();
+        const std::optional<QImage> file =
+            imagefile::read(fromSkin ? own : lookUp(fallback, screen.file));
         if (!file) return false;  // the rest of the screen pictures keep what they showed
 
         m_lanceur->control<PictureBox>(qs(screen.source))->setBoxSize(file->size());
@@ -83,7 +94,8 @@ bool Editor::loadScreenPictures() {
             working->setPicture(*file);  // the offset is left as it was
         }
         if (screen.file == "logo.bmp")
-            setPreviewImage(*m_photo, QStringLiteral("Imglogo"), fromSkin ? working->displayed() : *file);
+            setPreviewImage(*m_photo, QStringLiteral("Imglogo"),
+                            fromSkin ? working->displayed() : *file);
         if (screen.file == "client.bmp") {
             buildInfoExcerpt();
             setPreviewImage(*m_photo, QStringLiteral("imgclient"), working->displayed());
@@ -95,8 +107,9 @@ bool Editor::loadScreenPictures() {
 QList<std::pair<EditorWindow*, QString>> Editor::iconPreviewCopies(std::string_view base) {
     QList<std::pair<EditorWindow*, QString>> copies;
     if (base == "pth" || base == "rph") {
-        for (EditorWindow* w : {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
-                                static_cast<EditorWindow*>(m_photo.get())}) {
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
+              static_cast<EditorWindow*>(m_photo.get())}) {
             if (base == "pth") {
                 copies.append({w, QStringLiteral("ImgpthA(0)")});
                 copies.append({w, QStringLiteral("ImgpthA(1)")});
@@ -114,25 +127,23 @@ QList<std::pair<EditorWindow*, QString>> Editor::iconPreviewCopies(std::string_v
 }
 
 bool Editor::loadIcons() {
-    const QString skinIcons = m_state.SkinFolder + qs(skinlayout::iconFolder) + u'/';
-    const QString defaultIcons = m_state.DefaultSkin() + qs(skinlayout::iconFolder) + u'/';
     for (const skinlayout::Icon& icon : skinlayout::icons) {
-        const QString bmpName = qs(icon.base) + QStringLiteral(".bmp");
-        const QString gifName = qs(icon.base) + QStringLiteral(".gif");
-        const QString own = filelookup::findNoCase(skinIcons, bmpName);
-        // The GIF companion counts only beside the bitmap that is used.
-        const QString folder = isFile(own) ? skinIcons : defaultIcons;
-        const QString bmpPath = isFile(own) ? own : folder + bmpName;
-        const std::optional<QImage> bitmap = imagefile::read(bmpPath);
+        const QString file =
+            qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
+        QString path = lookUp(m_state.SkinFolder, file);
+        if (path.isEmpty()) path = lookUp(m_state.DefaultSkin(), file);
+        const std::optional<QImage> bitmap = imagefile::read(path);
         if (!bitmap) return false;
         m_commands->control<PictureBox>(qs(icon.working))->setPicture(*bitmap);
-        const QString gif = filelookup::findNoCase(folder, gifName);
+        // The GIF companion counts only beside the bitmap that is used.
+        const QString gif = companionOf(path);
         std::optional<QImage> shown = bitmap;
-        if (isFile(gif)) {
+        if (!gif.isEmpty()) {
             shown = imagefile::read(gif);
             if (!shown) return false;
         }
-        for (const auto& [window, name] : iconPreviewCopies(icon.base)) setPreviewImage(*window, name, *shown);
+        for (const auto& [window, name] : iconPreviewCopies(icon.base))
+            setPreviewImage(*window, name, *shown);
     }
     return true;
 }
@@ -142,27 +153,24 @@ bool Editor::loadCommandBitmaps() {
     const QString fallback = m_state.DefaultSkin();
     for (int i = 0; i < int(skinlayout::commandBitmaps.size()); ++i) {
         const skinlayout::CommandBitmap& command = skinlayout::commandBitmaps[i];
-        QString folder = skin;
         QString path = lookUp(skin, command.read);
-        if (!isFile(path)) {
-            folder = fallback;
-            path = lookUp(fallback, command.read);
-            if (!isFile(path)) continue;  // missing from both: the picture stays as it was
-        }
+        if (path.isEmpty()) path = lookUp(fallback, command.read);
+        if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
         const std::optional<QImage> bitmap = imagefile::read(path);
         if (!bitmap) return false;
         m_commands->control<PictureBox>(qs(command.working))->setPicture(*bitmap);
         if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
-        const QString base = qs(command.read).section(u'.', 0, 0);
-        const QString gif = filelookup::findNoCase(folder, base + QStringLiteral(".gif"));
+        const QString gif = companionOf(path);
         std::optional<QImage> shown = bitmap;
-        if (isFile(gif)) {
+        if (!gif.isEmpty()) {
             shown = imagefile::read(gif);
             if (!shown) return false;
         }
-        const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA") : QStringLiteral("imgcheckA");
-        for (EditorWindow* w : {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
-                                static_cast<EditorWindow*>(m_photo.get())})
+        const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
+                                                               : QStringLiteral("imgcheckA");
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
+              static_cast<EditorWindow*>(m_photo.get())})
             setPreviewImage(*w, copy, *shown);
     }
     return true;
@@ -171,12 +179,12 @@ bool Editor::loadCommandBitmaps() {
 void Editor::loadJingles() {
     auto pick = [this](std::string_view name, QString& source) {
         const QString own = lookUp(m_state.SkinFolder, name);
-        if (isFile(own)) {
+        if (!own.isEmpty()) {
             source = own;
             return;
         }
         const QString fallback = lookUp(m_state.DefaultSkin(), name);
-        if (isFile(fallback)) source = fallback;
+        if (!fallback.isEmpty()) source = fallback;
     };
     pick(skinlayout::startupJingle, m_state.StartupAudioSource);
     pick(skinlayout::shutdownJingle, m_state.ShutdownAudioSource);
@@ -232,7 +240,8 @@ void Editor::PreviewSync() {
     const QImage titleInactive = command("imgtitled");
     const QImage progressBack = command("imgprgbard");
     const QImage progressFill = command("imgprgbara");
-    for (EditorWindow* w : {static_cast<EditorWindow*>(&main), static_cast<EditorWindow*>(m_ini.get())}) {
+    for (EditorWindow* w :
+         {static_cast<EditorWindow*>(&main), static_cast<EditorWindow*>(m_ini.get())}) {
         setPreviewImage(*w, QStringLiteral("imgtitleaA"), titleActive);
         setPreviewImage(*w, QStringLiteral("imgtitledA"), titleInactive);
     }
@@ -248,7 +257,9 @@ void Editor::PreviewSync() {
         const char* source;
         const char* element;
         int count;
-    } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2}, {"imgsb_part", "Imgsb_partA", 4}, {"imgsb_body", "Imgsb_bodyA", 2}};
+    } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2},
+                      {"imgsb_part", "Imgsb_partA", 4},
+                      {"imgsb_body", "Imgsb_bodyA", 2}};
     for (const auto& part : scrollBars) {
         const QImage image = command(part.source);
         for (int i = 0; i < part.count; ++i)

@@ -34,11 +34,11 @@ const QString importFilter = QStringLiteral("Importation d'image (*.jpg;*.bmp)")
 
 MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
     LanceurINI& ini = editor.ini();
+    // A click runs the option's steps even on the option already chosen: under the colour
+    // option a click on it empties a picture imported meanwhile.
     for (const char* option : {"Option1", "Option2"})
-        connect(ini.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::toggled,
-                this, [this](bool selected) {
-                    if (selected) applyOption();
-                });
+        connect(ini.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::clicked,
+                this, [this] { applyOption(); });
     connect(ini.control<QComboBox>(QStringLiteral("Cbsunmenu")), &QComboBox::activated, this,
             [this] { choose(); });
     connect(ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu")),

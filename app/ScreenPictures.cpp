@@ -72,11 +72,10 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
                 [shape](bool checked) { shape->setVisible(checked); });
     }
 
+    // Each click runs the mode's steps, the mode already chosen included.
     for (const char* mode : {"OptDualOff", "OptDual02", "OptDual01"})
-        connect(main.control<QRadioButton>(QString::fromLatin1(mode)), &QRadioButton::toggled, this,
-                [this](bool selected) {
-                    if (selected) applyDualMode();
-                });
+        connect(main.control<QRadioButton>(QString::fromLatin1(mode)), &QRadioButton::clicked, this,
+                [this] { applyDualMode(); });
 }
 
 PictureBox* ScreenPictures::box(std::string_view name) const {

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "app/Editor.h"
 #include "core/state/FileLookup.h"
@@ -46,10 +48,10 @@ commandWriteOrder() {
 }
 
 // A skin folder's name is one path component: anything that would make the folder land
-// elsewhere (a separator of either kind, "." or "..") is a name no folder can have. An empty
-// name leaves the destination folder itself as the skin folder.
+// elsewhere (a separator of either kind, "." or "..") is a name no folder can have, and so is
+// an empty name, which would make the destination folder itself the skin folder.
 bool canNameFolder(const QString& name) {
-    if (name == u"." || name == u"..") return false;
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
     return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
@@ -92,11 +94,13 @@ bool copyFile(const QString& source, const QString& target) {
     return out.commit();
 }
 
-// Both paths name one file, compared as names without regard to letter case.
+// Both paths name one file: the same file on the same device, however they are spelt. Letter
+// case counts only where the file system itself ignores it.
 bool sameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    return !ca.isEmpty() && ca.compare(cb, Qt::CaseInsensitive) == 0;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                                  std::filesystem::path(b.toStdU16String()), error);
+    return !error && same;
 }
 
 QString withSlash(QString folder) {
@@ -219,7 +223,7 @@ void SkinSaving::SkinSaver() {
     auto copyJingle = [&](const QString& source, std::string_view name) {
         if (source.isEmpty() || !QFileInfo(source).isFile()) return true;
         const QString target = destination(folder, qs(name));
-        if (QFileInfo::exists(target) && sameFile(source, target)) return true;
+        if (sameFile(source, target)) return true;
         return copyFile(source, target);
     };
     stage = QStringLiteral("Audio StartUp");
@@ -310,9 +314,9 @@ void SkinSaving::saveAs() {
     WorkingState& state = m_editor.state();
     main.setEnabled(false);
     const std::optional<QString> chosen =
-        prompts::saveFile(&main, QStringLiteral("Trelva SCD1: ") + text(u"Code01041"),
-                          main.control<QLineEdit>(QStringLiteral("Title"))->text(),
-                          QStringLiteral("Skin SCDS1 (*.*)"));
+        prompts::saveFolder(&main, QStringLiteral("Trelva SCD1: ") + text(u"Code01041"),
+                            main.control<QLineEdit>(QStringLiteral("Title"))->text(),
+                            QStringLiteral("Skin SCDS1 (*.*)"));
     if (chosen) {
         // The chosen "file" names the skin folder; the folder it sits in is the destination.
         const QFileInfo picked(*chosen);

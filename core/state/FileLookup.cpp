@@ -35,9 +35,9 @@ QString findNoCase(const QString& folder, const QString& relative) {
     return current;
 }
 
-bool fileExistsNoCase(const QString& folder, const QString& relative) {
+QString findFile(const QString& folder, const QString& relative) {
     const QString path = findNoCase(folder, relative);
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
 }  // namespace filelookup

@@ -12,7 +12,10 @@ namespace filelookup {
 // `folder` itself is taken as it is.
 QString findNoCase(const QString& folder, const QString& relative);
 
-// True when `folder` + `relative` names an existing file (not a folder), letter case aside.
-bool fileExistsNoCase(const QString& folder, const QString& relative);
+// The existing file (not a folder) that `folder` + `relative` names, letter case aside, or an
+// empty string. Every read of a file below a skin folder ("logo.bmp", "ico/nds.bmp") goes
+// through here, so that the loader, the lists, the chooser and the saver agree on what a skin
+// holds.
+QString findFile(const QString& folder, const QString& relative);
 
 }  // namespace filelookup

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +18,12 @@ QString sourceData(const QString& relative) {
     return qEnvironmentVariable("TRELVANE_SOURCE_DATA") + u'/' + relative;
 }
 
-EditorFixture::EditorFixture() { QDir(m_dir.path()).mkpath(QStringLiteral("DATA")); }
+EditorFixture::EditorFixture() {
+    // Settings Qt keeps for the user (the file dialogs' last folder among them) go to a test
+    // folder of their own, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(m_dir.path()).mkpath(QStringLiteral("DATA"));
+}
 
 void EditorFixture::copyData(const QString& sub) {
     const QString from = sourceData(sub);

@@ -153,6 +153,24 @@ private slots:
         }
     }
 
+    // A drag acts once, where it ends; the keyboard acts at each step.
+    void aSliderActsWhenItsDragEnds() {
+        Picker p;
+        QSlider* red = p.slider("Rouge01");
+        const QString before = p.picked();
+        const QString valueBefore = p.box("Rouge01a")->text();
+        red->setSliderDown(true);
+        for (int position : {40, 120, 200}) red->setSliderPosition(position);
+        QCOMPARE(p.picked(), before);
+        QCOMPARE(p.box("Rouge01a")->text(), valueBefore);
+        red->setSliderDown(false);
+        QCOMPARE(p.picked(), QStringLiteral("C80000"));
+        QCOMPARE(p.box("Rouge01a")->text(), QStringLiteral("200"));
+        red->setFocus();
+        QTest::keyClick(red, Qt::Key_Right);
+        QCOMPARE(p.picked(), QStringLiteral("C90000"));
+    }
+
     void typingIntoAValueBoxChangesNothingElse() {
         Picker p;
         p.slider("Vert01")->setValue(64);

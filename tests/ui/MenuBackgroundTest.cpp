@@ -180,6 +180,9 @@ private slots:
         for (const QImage& copy : s.copies()) QVERIFY(samePixels(copy, green));
         s.click("CmdHautsubmenu");
         QVERIFY(samePixels(s.shown(), placed(picture, QPoint(0, 50), Qt::green)));
+        // A click on the colour option, already chosen, empties it again.
+        s.click("Option1");
+        QVERIFY(samePixels(s.shown(), green));
     }
 
     void choosingFromTheCollection_data() {

@@ -395,6 +395,21 @@ private slots:
             s.main().control<QPushButton>(QStringLiteral("CmdImportImageDesktop"))->isEnabled());
     }
 
+    // A click on the mode already chosen runs its steps again: Mode A draws the desktop's
+    // source over the collection picture chosen meanwhile.
+    void aClickOnTheChosenModeRunsItAgain() {
+        Started s(
+            [](EditorFixture& f) { f.makeFolder(f.data(QStringLiteral("Collection/Bare"))); });
+        s.import(Desktop, filled(QSize(256, 192), Qt::green));
+        s.choose(Desktop, QStringLiteral("Bare"));
+        QVERIFY(s.shown("ImgDesktop").pixelColor(10, 10) != QColor(Qt::green));
+        QCOMPARE(s.nudgeState(Desktop), all(false));
+        QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptDualOff"))->isChecked());
+        s.click("OptDualOff");
+        QCOMPARE(s.shown("ImgDesktop").pixelColor(10, 10), QColor(Qt::green));
+        QCOMPARE(s.nudgeState(Desktop), (QList<bool>{true, true, true, true, false}));
+    }
+
     void navigationArrowsRedrawTheDesktopOnlyInTheDualModes() {
         Started s;
         const QImage tall = pattern(QSize(256, 447));

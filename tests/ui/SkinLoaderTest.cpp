@@ -62,16 +62,23 @@ private slots:
         Started s;
         s.load();
         Editor& e = *s.e;
-        QVERIFY(samePixels(working(e.lanceur(), "Imglogo"), defaultFile(s.f, QStringLiteral("logo.bmp"))));
-        QVERIFY(samePixels(working(e.lanceur(), "imgSCMenu"), defaultFile(s.f, QStringLiteral("scmenu.bmp"))));
-        QVERIFY(samePixels(working(e.commands(), "imgnds"), defaultFile(s.f, QStringLiteral("ico/nds.bmp"))));
-        QVERIFY(samePixels(working(e.commands(), "imgdefault"), defaultFile(s.f, QStringLiteral("DEFAUlT.bmp"))));
-        QVERIFY(samePixels(working(e.commands(), "imgsdspeed"), defaultFile(s.f, QStringLiteral("sdspeed.bmp"))));
+        QVERIFY(samePixels(working(e.lanceur(), "Imglogo"),
+                           defaultFile(s.f, QStringLiteral("logo.bmp"))));
+        QVERIFY(samePixels(working(e.lanceur(), "imgSCMenu"),
+                           defaultFile(s.f, QStringLiteral("scmenu.bmp"))));
+        QVERIFY(samePixels(working(e.commands(), "imgnds"),
+                           defaultFile(s.f, QStringLiteral("ico/nds.bmp"))));
+        QVERIFY(samePixels(working(e.commands(), "imgdefault"),
+                           defaultFile(s.f, QStringLiteral("DEFAUlT.bmp"))));
+        QVERIFY(samePixels(working(e.commands(), "imgsdspeed"),
+                           defaultFile(s.f, QStringLiteral("sdspeed.bmp"))));
         QCOMPARE(e.state().StartupAudioSource, s.f.data(QStringLiteral("Defaut/startup.mp3")));
         QCOMPARE(e.state().ShutdownAudioSource, s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
         // The preview copies the loader fills: the studio's check mark comes from the GIF.
-        QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgcheckA")), defaultFile(s.f, QStringLiteral("check.gif"))));
-        QVERIFY(samePixels(element(e.ini(), QStringLiteral("imgC_FileA")), defaultFile(s.f, QStringLiteral("c_file.bmp"))));
+        QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgcheckA")),
+                           defaultFile(s.f, QStringLiteral("check.gif"))));
+        QVERIFY(samePixels(element(e.ini(), QStringLiteral("imgC_FileA")),
+                           defaultFile(s.f, QStringLiteral("c_file.bmp"))));
     }
 
     void screenPicturesAreDrawnAtNaturalSizeOnBlack() {
@@ -85,9 +92,14 @@ private slots:
         Editor& e = *s.e;
         const QImage files = working(e.lanceur(), "ImgCFile");
         QCOMPARE(files.size(), QSize(256, 192));
-        QCOMPARE(files.pixelColor(0, 0), QColor(Qt::blue));  // the skin's own file resets the offset
+        QCOMPARE(files.pixelColor(0, 0),
+                 QColor(Qt::blue));  // the skin's own file resets the offset
         QCOMPARE(files.pixelColor(255, 191), QColor(Qt::blue));
-        QCOMPARE(e.lanceur().control<PictureBox>(QStringLiteral("ImgCFileTemp"))->picture().picture().size(),
+        QCOMPARE(e.lanceur()
+                     .control<PictureBox>(QStringLiteral("ImgCFileTemp"))
+                     ->picture()
+                     .picture()
+                     .size(),
                  QSize(300, 250));
         QCOMPARE(e.state().PlacementOffset.value(QStringLiteral("ImgCFile")), QPoint(0, 0));
         const QImage desktop = working(e.lanceur(), "ImgDesktop");
@@ -116,7 +128,8 @@ private slots:
         QCOMPARE(working(e.lanceur(), "Imglogo").pixelColor(10, 10), QColor(Qt::magenta));
         QCOMPARE(working(e.lanceur(), "imgc_text"), textBefore);  // after the failure: unchanged
         QCOMPARE(working(e.commands(), "imgnds").pixelColor(5, 5), QColor(Qt::yellow));
-        QCOMPARE(working(e.commands(), "imgadd").pixelColor(5, 5), QColor(Qt::red));  // found as add.bmp
+        QCOMPARE(working(e.commands(), "imgadd").pixelColor(5, 5),
+                 QColor(Qt::red));  // found as add.bmp
         QCOMPARE(e.state().StartupAudioSource, s.skin + QStringLiteral("startup.mp3"));
         QCOMPARE(e.state().ShutdownAudioSource, s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
     }
@@ -132,14 +145,53 @@ private slots:
         saveImage(s.skin + QStringLiteral("closebtn.gif"), gif, "PNG");
         s.load();
         Editor& e = *s.e;
-        QCOMPARE(element(e.lanceur(), QStringLiteral("imgnds")).pixelColor(3, 3), QColor(Qt::yellow));
+        QCOMPARE(element(e.lanceur(), QStringLiteral("imgnds")).pixelColor(3, 3),
+                 QColor(Qt::yellow));
         QCOMPARE(element(e.photo(), QStringLiteral("imgnds")).pixelColor(3, 3), QColor(Qt::yellow));
-        QVERIFY(samePixels(working(e.commands(), "imggba"), defaultFile(s.f, QStringLiteral("ico/gba.bmp"))));
-        QVERIFY(samePixels(element(e.lanceur(), QStringLiteral("imggba")), defaultFile(s.f, QStringLiteral("ico/gba.gif"))));
+        QVERIFY(samePixels(working(e.commands(), "imggba"),
+                           defaultFile(s.f, QStringLiteral("ico/gba.bmp"))));
+        QVERIFY(samePixels(element(e.lanceur(), QStringLiteral("imggba")),
+                           defaultFile(s.f, QStringLiteral("ico/gba.gif"))));
         QCOMPARE(working(e.commands(), "imgclosebtn").pixelColor(0, 0), QColor(Qt::blue));
-        for (EditorWindow* w : {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
-                                static_cast<EditorWindow*>(&e.photo())})
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+              static_cast<EditorWindow*>(&e.photo())})
             QCOMPARE(element(*w, QStringLiteral("ImgclosebtnA")).pixelColor(0, 0).alpha(), 0);
+    }
+
+    // Skins come from FAT cards and archives in any letter case, the default skin included.
+    void everyPathIsMatchedWithoutRegardToLetterCase() {
+        Started s;
+        const QString defaut = s.f.data(QStringLiteral("Defaut/"));
+        QVERIFY(QFile::rename(defaut + QStringLiteral("desktop.bmp"),
+                              defaut + QStringLiteral("Desktop.BMP")));
+        QVERIFY(QFile::rename(defaut + QStringLiteral("ico/wav.bmp"),
+                              defaut + QStringLiteral("ico/WAV.bmp")));
+        QVERIFY(QFile::rename(defaut + QStringLiteral("ico"), defaut + QStringLiteral("Ico")));
+        QVERIFY(QFile::rename(defaut + QStringLiteral("startup.mp3"),
+                              defaut + QStringLiteral("STARTUP.MP3")));
+        // The skin's icons sit in "ICO/", its check mark's companion is "CHECK.GIF".
+        saveImage(s.skin + QStringLiteral("ICO/Nds.Bmp"), filled(QSize(32, 32), Qt::yellow));
+        saveImage(s.skin + QStringLiteral("ICO/nds.GIF"), filled(QSize(32, 32), Qt::cyan), "PNG");
+        saveImage(s.skin + QStringLiteral("Check.BMP"), filled(QSize(12, 12), Qt::red));
+        saveImage(s.skin + QStringLiteral("CHECK.GIF"), filled(QSize(12, 12), Qt::blue), "PNG");
+        s.load();
+        Editor& e = *s.e;
+        QCOMPARE(working(e.commands(), "imgnds").pixelColor(3, 3), QColor(Qt::yellow));
+        QCOMPARE(element(e.lanceur(), QStringLiteral("imgnds")).pixelColor(3, 3), QColor(Qt::cyan));
+        QCOMPARE(working(e.commands(), "imgcheck").pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(element(e.ini(), QStringLiteral("imgcheckA")).pixelColor(3, 3), QColor(Qt::blue));
+        // What the skin lacks comes from the default skin whatever its letter case; the group
+        // goes on past it.
+        QVERIFY(samePixels(working(e.lanceur(), "ImgDesktop"),
+                           defaultFile(s.f, QStringLiteral("Desktop.BMP"))));
+        QVERIFY(samePixels(working(e.commands(), "imgwav"),
+                           defaultFile(s.f, QStringLiteral("Ico/WAV.bmp"))));
+        QVERIFY(samePixels(working(e.commands(), "imgtxt"),
+                           defaultFile(s.f, QStringLiteral("Ico/txt.bmp"))));
+        QVERIFY(samePixels(working(e.lanceur(), "imgclient"),
+                           defaultFile(s.f, QStringLiteral("client.bmp"))));
+        QCOMPARE(e.state().StartupAudioSource, defaut + QStringLiteral("STARTUP.MP3"));
     }
 
     void aCommandBitmapMissingEverywhereKeepsItsPicture() {
@@ -162,15 +214,18 @@ private slots:
         s.load();
         Editor& e = *s.e;
         e.PreviewSync();
-        for (EditorWindow* w : {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
-                                static_cast<EditorWindow*>(&e.photo())}) {
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+              static_cast<EditorWindow*>(&e.photo())}) {
             const QImage info = element(*w, QStringLiteral("imgInfosA"));
             QCOMPARE(info.size(), QSize(200, 90));
             QCOMPARE(info.pixelColor(199, 89), QColor(Qt::red));  // nothing of the blue part
             QCOMPARE(element(*w, QStringLiteral("imgC_FileA")).pixelColor(5, 5), QColor(Qt::green));
-            QVERIFY(samePixels(element(*w, QStringLiteral("Imgsb_partA(1)")), working(e.commands(), "imgsb_part")));
+            QVERIFY(samePixels(element(*w, QStringLiteral("Imgsb_partA(1)")),
+                               working(e.commands(), "imgsb_part")));
         }
-        QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgprgbara")), working(e.commands(), "imgprgbara")));
+        QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgprgbara")),
+                           working(e.commands(), "imgprgbara")));
     }
 
     void theOpeningActionsOfTheFirstTab() {
@@ -181,24 +236,28 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("Title=Test skin\r\n");
         ini.close();
-        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise")),
+                          Qt::LeftButton);
         auto* list = e.lanceur().control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
         QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Test"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         list->setCurrentItem(found.first());
         QSignalSpy syncs(&e, &Editor::previewSynced);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(found.first()).center());
         QCOMPARE(e.state().SkinFolder, s.skin);
         QCOMPARE(e.lanceur().wizard()->currentIndex(), 1);
         QVERIFY(syncs.count() >= 1);
         QVERIFY(e.lanceur().isEnabled());
         QCOMPARE(working(e.lanceur(), "Imglogo").pixelColor(0, 0), QColor(Qt::magenta));
-        QCOMPARE(element(e.photo(), QStringLiteral("Imglogo")).pixelColor(0, 0), QColor(Qt::magenta));
+        QCOMPARE(element(e.photo(), QStringLiteral("Imglogo")).pixelColor(0, 0),
+                 QColor(Qt::magenta));
 
         // "Actualisation" on another tab loads the default skin and leaves the tab alone.
         e.lanceur().wizard()->setCurrentIndex(2);
         s.f.now = QDateTime(QDate(2009, 1, 1), QTime(0, 0, 0));
-        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise")),
+                          Qt::LeftButton);
         QCOMPARE(e.lanceur().wizard()->currentIndex(), 2);
         QCOMPARE(e.state().SkinFolder, e.state().DefaultSkin());
         QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TTitleD_Text"))->text(),
@@ -206,16 +265,19 @@ private slots:
 
         // A cancelled dialog changes nothing; a chosen skin.ini brings its folder's pictures.
         answer::fileDialog(QString());
-        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdOuvrirSkin")),
+                          Qt::LeftButton);
         QCOMPARE(e.lanceur().wizard()->currentIndex(), 2);
         QString title;
         answer::fileDialog(s.skin + QStringLiteral("skin.ini"), &title);
-        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdOuvrirSkin")),
+                          Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Ouverture d'un skin existant"));
         QCOMPARE(e.state().SkinFolder, s.skin);
         QCOMPARE(e.lanceur().wizard()->currentIndex(), 1);
 
-        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdNouveauSkin")), Qt::LeftButton);
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdNouveauSkin")),
+                          Qt::LeftButton);
         QCOMPARE(e.state().SkinFolder, e.state().DefaultSkin());
     }
 
@@ -223,13 +285,18 @@ private slots:
         Started s;
         QString text;
         answer::messageBox(QMessageBox::No, nullptr, &text);
-        QTest::mouseClick(s.e->lanceur().control<QPushButton>(QStringLiteral("CmdOpenCollection")), Qt::LeftButton);
-        QCOMPARE(text, QStringLiteral("Voulez-vous ouvrir le dossier\ncontenant les collections de Trelvane ?"));
+        QTest::mouseClick(s.e->lanceur().control<QPushButton>(QStringLiteral("CmdOpenCollection")),
+                          Qt::LeftButton);
+        QCOMPARE(text,
+                 QStringLiteral(
+                     "Voulez-vous ouvrir le dossier\ncontenant les collections de Trelvane ?"));
         QVERIFY(s.f.openedUrls.isEmpty());
         answer::messageBox(QMessageBox::Yes);
-        QTest::mouseClick(s.e->lanceur().control<QPushButton>(QStringLiteral("CmdOpenCollection")), Qt::LeftButton);
+        QTest::mouseClick(s.e->lanceur().control<QPushButton>(QStringLiteral("CmdOpenCollection")),
+                          Qt::LeftButton);
         QCOMPARE(s.f.openedUrls.size(), 1);
-        QCOMPARE(s.f.openedUrls.first(), QUrl::fromLocalFile(s.f.data(QStringLiteral("Collection/"))));
+        QCOMPARE(s.f.openedUrls.first(),
+                 QUrl::fromLocalFile(s.f.data(QStringLiteral("Collection/"))));
     }
 };
 

@@ -454,6 +454,42 @@ private slots:
         QVERIFY(e.lanceur().isEnabled());
     }
 
+    // An existing skin folder typed into the dialog is the skin to replace, not a place to go.
+    void saveAsCanReplaceAnExistingSkinFolder() {
+        Started s;
+        Editor& e = *s.e;
+        const QString target = s.f.data(QStringLiteral("Elsewhere/Skins/Vert/"));
+        s.f.writeData(QStringLiteral("Elsewhere/Skins/Vert/logo.bmp"), "old logo");
+        s.f.makeFolder(target + QStringLiteral("ico"));
+        answer::fileDialog(s.f.data(QStringLiteral("Elsewhere/Skins/Vert")));
+        QStringList texts(2);
+        answer::messageBox(QMessageBox::Yes, nullptr, &texts[0]);
+        answer::messageBox(QMessageBox::Ok, nullptr, &texts[1]);
+        click(e, "CmdSaveSkinAs");
+        QCOMPARE(texts, QStringList({QStringLiteral("Un skin de ce nom existe déjà\nVoulez-vous "
+                                                    "le remplacer ?"),
+                                     doneText}));
+        QCOMPARE(e.state().SaveFolder, s.f.data(QStringLiteral("Elsewhere/Skins/")));
+        QCOMPARE(e.state().SaveSkinName, QStringLiteral("Vert"));
+        QVERIFY(readAll(target + QStringLiteral("logo.bmp")).startsWith("BM"));
+        QCOMPARE(filesUnder(target).size(), 43);
+    }
+
+    // A jingle of a folder whose name differs only in letter case is another file: it is copied.
+    void aJingleFromAnotherFolderOfTheSameNameIsCopied() {
+        Started s;
+        Editor& e = *s.e;
+        s.f.writeData(QStringLiteral("Collection/bleu/startup.mp3"), "the other skin's jingle");
+        s.f.writeData(QStringLiteral("Collection/Bleu/startup.mp3"), "old jingle");
+        s.f.makeFolder(s.skin(QStringLiteral("ico")));
+        e.state().StartupAudioSource = s.f.data(QStringLiteral("Collection/bleu/startup.mp3"));
+        QStringList texts;
+        s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
+        QCOMPARE(texts.last(), doneText);
+        QCOMPARE(readAll(s.skin(QStringLiteral("startup.mp3"))),
+                 QByteArray("the other skin's jingle"));
+    }
+
     void aSkinSavedIntoItsOwnFolderKeepsItsJingle_data() {
         QTest::addColumn<QString>("ownName");   // the jingle's name in the skin folder
         QTest::addColumn<bool>("fromDefault");  // the source is another file
@@ -491,6 +527,7 @@ private slots:
         QTest::newRow("dot dot") << "..";
         QTest::newRow("dot") << ".";
         QTest::newRow("absolute") << "<absolute>";
+        QTest::newRow("empty: the collection folder itself") << "";
     }
 
     void aTitleThatIsAPathWritesNothing() {

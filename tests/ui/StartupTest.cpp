@@ -1,10 +1,16 @@
 // Start-up as a new user meets it: which interface texts are in force, the lists, the clock
 // caption, the card check, and files from outside that are damaged.
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "core/text/LanguageKeys.h"
 #include "support/EditorFixture.h"
@@ -39,6 +45,37 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's file dialogs open in the folder a user's QtProject.conf remembers; a test never
+    // reads the user's settings, so a folder left there by another program cannot reach it.
+    void userSettingsNeverReachTheTests() {
+        EditorFixture f;
+        f.copyData(QStringLiteral("Defaut"));
+        Editor& e = f.start();
+        QVERIFY(QStandardPaths::isTestModeEnabled());
+        QStandardPaths::setTestModeEnabled(false);
+        const QString userConfig =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(QDir().mkpath(userConfig));
+        QFile conf(userConfig + QStringLiteral("/QtProject.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[FileDialog]\nlastVisited=file:///proc\n");
+        conf.close();
+
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(e.lanceur().control<QPushButton>(QStringLiteral("CmdOuvrirSkin")),
+                          Qt::LeftButton);
+        QVERIFY(!opened.isEmpty());
+        QVERIFY2(!opened.startsWith(QStringLiteral("/proc")), qPrintable(opened));
+        QVERIFY(conf.remove());
+    }
+
     void withoutOptionsFileTheBuiltinFrenchTextsAreInForce() {
         EditorFixture f;
         f.copyData(QStringLiteral("Language"));

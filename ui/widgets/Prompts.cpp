@@ -1,9 +1,11 @@
 #include "ui/widgets/Prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
-#include <QRegularExpression>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace prompts {
 
@@ -32,17 +34,43 @@ QStringList patternsOf(const QString& filter) {
     return filter.mid(open + 1, close - open - 1).split(separators, Qt::SkipEmptyParts);
 }
 
+// Qt's dialog goes into a folder whose name is typed; this one can take that name as its answer.
+class NameDialog : public QFileDialog {
+public:
+    NameDialog(QWidget* parent, const QString& title, bool folderIsAnswer)
+        : QFileDialog(parent, title), m_folderIsAnswer(folderIsAnswer) {}
+
+protected:
+    void accept() override {
+        if (m_folderIsAnswer) {
+            const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString typed = edit ? edit->text() : QString();
+            const QStringList files = selectedFiles();
+            if (!typed.isEmpty() && !typed.endsWith(u'/') && files.size() == 1 &&
+                QFileInfo(files.first()).isDir()) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_folderIsAnswer;
+};
+
 std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                  const QString& title, const QString& proposedName,
-                                 const QString& filter) {
-    QFileDialog dialog(parent, title);
+                                 const QString& filter, bool folderIsAnswer = false) {
+    NameDialog dialog(parent, title, folderIsAnswer);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     // The typed file need not exist (an open dialog reports the name and the handler decides).
     dialog.setFileMode(QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(filter);  // shown exactly as given
-    if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters(patternsOf(filter));
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setNameFilters(patternsOf(filter));
     if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -61,6 +89,11 @@ std::optional<QString> openFile(QWidget* parent, const QString& title, const QSt
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter) {
     return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, filter);
+}
+
+std::optional<QString> saveFolder(QWidget* parent, const QString& title,
+                                  const QString& proposedName, const QString& filter) {
+    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, filter, true);
 }
 
 }  // namespace prompts

@@ -22,5 +22,9 @@ std::optional<QString> openFile(QWidget* parent, const QString& title, const QSt
 // Asks nothing about an existing file.
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
+// A save dialog for a folder to be made or replaced: the typed name may be that of an existing
+// folder, which is then the answer rather than a place to go into ("name/" still goes in).
+std::optional<QString> saveFolder(QWidget* parent, const QString& title,
+                                  const QString& proposedName, const QString& filter);
 
 }  // namespace prompts
