@@ -82,10 +82,12 @@ void CommandSets::takeCommandSet(const QString& name) {
         if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
         // The companion counts only beside the bitmap that was used.
         std::optional<QImage> shown = bitmap;
-        if (const QString gif = gifCompanion(path); !gif.isEmpty()) {
+        const QString gif = gifCompanion(path);
+        if (!gif.isEmpty()) {
             shown = imagefile::read(gif);
             if (!shown) return;
         }
+        m_editor.skin().setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
         const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
                                                                : QStringLiteral("imgcheckA");
         Editor::setPreviewImage(m_editor.lanceur(), copy, *shown);
@@ -105,12 +107,14 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         working->setPicture(*bitmap);
         const QString gif = gifCompanion(own);
         shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
+        m_editor.skin().setCompanion(qs(icon.working), gif.isEmpty() || !shown ? QImage() : *shown);
     } else if (const QString fallback = existingFile(m_editor.state().DefaultSkin(), file);
                !fallback.isEmpty()) {
         // The default skin's bitmap goes everywhere; its GIF is not looked for.
         shown = imagefile::read(fallback);
         if (!shown) return;
         working->setPicture(*shown);
+        m_editor.skin().setCompanion(qs(icon.working), QImage());
     }
     if (!shown) return;
     for (const auto& [window, element] : m_editor.iconPreviewCopies(icon.base))

@@ -77,6 +77,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireTexts();
     wireSkinIni();
     wireCollection();
+    bindSkin();
+    wireHistory();
     // Parts of the editor, one line each:
     m_parts.push_back(std::make_unique<ScreenPictures>(*this));
     m_parts.push_back(std::make_unique<MenuBackground>(*this));
@@ -94,10 +96,12 @@ Editor::~Editor() = default;
 void Editor::showMainWindow() { m_lanceur->show(); }
 
 void Editor::wireWindows() {
-    // Closing any visible window ends the program at once, whatever is unsaved.
+    // Closing any visible window ends the program, once unsaved changes are saved or given up.
     for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(),
-                                                                m_commands.get(), m_photo.get()})
+                                                                m_commands.get(), m_photo.get()}) {
+        w->setCloseGuard([this] { return mayClose(); });
         connect(w, &EditorWindow::closed, this, &Editor::endProgram);
+    }
 
     Lanceur& main = *m_lanceur;
     connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/skin/Skin.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/WorkingState.h"
 
@@ -58,6 +60,8 @@ public:
     void showMainWindow();
 
     WorkingState& state() { return m_state; }
+    // The skin being edited; the windows are views of it.
+    Skin& skin() { return m_skin; }
     Lanceur& lanceur() { return *m_lanceur; }
     LanceurINI& ini() { return *m_ini; }
     LanceurCommandesIcones& commands() { return *m_commands; }
@@ -109,6 +113,13 @@ private:
     void wireTexts();
     void wireSkinIni();
     void wireCollection();
+    // Makes the picture boxes, fields and options that hold the skin views of the document.
+    void bindSkin();
+    // Undo and redo on every window, and the question before unsaved changes are lost.
+    void wireHistory();
+    bool mayClose();
+    // After an undo or redo: the previews show what the skin now holds.
+    void followRestoredSkin();
 
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
     void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
@@ -131,6 +142,8 @@ private:
 
     EditorSetup m_setup;
     WorkingState m_state;
+    Skin m_skin;  // outlives the windows that view it
+    QHash<QString, QLineEdit*> m_skinFields;  // the fields that show the skin's texts, by key
     std::unique_ptr<Lanceur> m_lanceur;
     std::unique_ptr<LanceurINI> m_ini;
     std::unique_ptr<LanceurCommandesIcones> m_commands;

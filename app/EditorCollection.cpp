@@ -59,8 +59,8 @@ void Editor::CollectionScan() {
         list->setCurrentIndex(-1);
     }
 
-    m_state.StartupAudioSource = m_state.DefaultSkin() + qs(skinlayout::startupJingle);
-    m_state.ShutdownAudioSource = m_state.DefaultSkin() + qs(skinlayout::shutdownJingle);
+    m_skin.setJingle(Skin::Jingle::Startup, m_state.DefaultSkin() + qs(skinlayout::startupJingle));
+    m_skin.setJingle(Skin::Jingle::Shutdown, m_state.DefaultSkin() + qs(skinlayout::shutdownJingle));
 
     languages->setEnabled(false);
     languages->addItems(languagefile::listLanguages(m_state.paths.languages()));
@@ -73,6 +73,8 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
     m_state.SkinFolder = folder;
     m_lanceur->setEnabled(false);
     SkinLoader();
+    // Opening is a step of its own, and the skin just opened has nothing unsaved.
+    m_skin.markSaved();
     // Showing "Etape 01" is a change of tab, which brings the previews into step.
     if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
     m_lanceur->setEnabled(true);

@@ -88,7 +88,7 @@ bool Editor::loadScreenPictures() {
         if (fromSkin) {
             working->empty();
             QPoint at(0, 0);
-            if (screen.movable) m_state.PlacementOffset[qs(screen.working)] = at;
+            if (screen.movable) m_skin.setOffset(qs(screen.working), at);
             working->drawAt(*file, at);
         } else {
             working->setPicture(*file);  // the offset is left as it was
@@ -142,6 +142,7 @@ bool Editor::loadIcons() {
             shown = imagefile::read(gif);
             if (!shown) return false;
         }
+        m_skin.setCompanion(qs(icon.working), gif.isEmpty() ? QImage() : *shown);
         for (const auto& [window, name] : iconPreviewCopies(icon.base))
             setPreviewImage(*window, name, *shown);
     }
@@ -166,6 +167,7 @@ bool Editor::loadCommandBitmaps() {
             shown = imagefile::read(gif);
             if (!shown) return false;
         }
+        m_skin.setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
         const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
                                                                : QStringLiteral("imgcheckA");
         for (EditorWindow* w :
@@ -177,17 +179,17 @@ bool Editor::loadCommandBitmaps() {
 }
 
 void Editor::loadJingles() {
-    auto pick = [this](std::string_view name, QString& source) {
+    auto pick = [this](std::string_view name, Skin::Jingle which) {
         const QString own = lookUp(m_state.SkinFolder, name);
         if (!own.isEmpty()) {
-            source = own;
+            m_skin.setJingle(which, own);
             return;
         }
         const QString fallback = lookUp(m_state.DefaultSkin(), name);
-        if (!fallback.isEmpty()) source = fallback;
+        if (!fallback.isEmpty()) m_skin.setJingle(which, fallback);
     };
-    pick(skinlayout::startupJingle, m_state.StartupAudioSource);
-    pick(skinlayout::shutdownJingle, m_state.ShutdownAudioSource);
+    pick(skinlayout::startupJingle, Skin::Jingle::Startup);
+    pick(skinlayout::shutdownJingle, Skin::Jingle::Shutdown);
 }
 
 void Editor::SkinLoader() {

@@ -58,7 +58,7 @@ QLineEdit* Editor::skinField(std::string_view field) const {
 void Editor::SkinIniReader() {
     if (!skinini::readFile(m_state.SkinIniPath, m_state.ColourTable)) return;
     skinini::fillFields(m_state.ColourTable, [this](std::string_view field, const QString& text) {
-        skinField(field)->setText(text);
+        m_skin.setText(qs(field), text);
     });
 }
 
@@ -74,7 +74,7 @@ bool Editor::SkinIniWriter(skinini::Layout layout) {
         }
     }
     const QByteArray bytes = skinini::format(
-        layout, [this](std::string_view field) { return skinField(field)->text(); });
+        layout, [this](std::string_view field) { return m_skin.text(qs(field)); });
     if (!skinini::writeFile(m_state.SkinIniTarget, bytes)) return false;
     if (m_state.IniSavedNotice == u"oui")
         prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01010"));

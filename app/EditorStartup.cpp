@@ -46,6 +46,8 @@ void Editor::StartupSequence() {
     m_state.SkinFolder = m_state.DefaultSkin();
     m_lanceur->setEnabled(false);
     SkinLoader();
+    m_skin.resetHistory();  // the skin the editor starts with is nothing to undo
+    m_skin.markSaved();
     m_lanceur->setEnabled(true);
 
     m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);

@@ -19,10 +19,10 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 }  // namespace
 
 Jingles::Jingles(Editor& editor) : m_editor(editor) {
-    wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", &WorkingState::StartupAudioSource,
+    wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", Source::Startup,
          skinlayout::startupJingle);
     wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02",
-         &WorkingState::ShutdownAudioSource, skinlayout::shutdownJingle);
+         Source::Shutdown, skinlayout::shutdownJingle);
 }
 
 void Jingles::wire(const char* list, const char* import, const char* test, Source source,
@@ -40,13 +40,12 @@ void Jingles::wire(const char* list, const char* import, const char* test, Sourc
 }
 
 void Jingles::take(Source source, std::string_view file, const QString& candidate) {
-    WorkingState& state = m_editor.state();
     if (isFile(candidate)) {
-        state.*source = candidate;
+        m_editor.skin().setJingle(source, candidate);
     } else {
-        const QString fallback = filelookup::findNoCase(state.DefaultSkin(), qs(file));
-        if (!isFile(fallback)) return;
-        state.*source = fallback;
+        const QString fallback = filelookup::findFile(m_editor.state().DefaultSkin(), qs(file));
+        if (fallback.isEmpty()) return;
+        m_editor.skin().setJingle(source, fallback);
     }
     play(source);
 }
@@ -62,7 +61,7 @@ void Jingles::import(Source source, std::string_view file) {
 }
 
 void Jingles::play(Source source) {
-    const QString path = m_editor.state().*source;
+    const QString path = m_editor.skin().jingle(source);
     if (isFile(path)) player()->play(path);
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "core/state/WorkingState.h"
+#include "core/skin/Skin.h"
 
 class AudioPlayer;
 class Editor;
@@ -17,8 +17,7 @@ public:
     explicit Jingles(Editor& editor);
 
 private:
-    // The working-state value that names one jingle's file.
-    using Source = QString WorkingState::*;
+    using Source = Skin::Jingle;
 
     void wire(const char* list, const char* import, const char* test, Source source,
               std::string_view file);

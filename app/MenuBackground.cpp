@@ -107,8 +107,8 @@ void MenuBackground::import() {
     source->setPicture(*picture);
     PictureBox* working = box("Imgsubmenu");
     working->empty();
-    QPoint& at = m_editor.state().PlacementOffset[qs(skinlayout::submenu.working)];
-    at = QPoint(0, 0);
+    const QPoint at(0, 0);
+    m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
     working->drawAt(*picture, at);
     copyToPreviews(true);
     setArrowsEnabled(true);
@@ -118,8 +118,9 @@ void MenuBackground::nudge(QPoint direction) {
     const int step = m_editor.ini().control<QSlider>(QStringLiteral("SliderS"))->value();
     PictureBox* working = box("Imgsubmenu");
     working->empty();
-    QPoint& at = m_editor.state().PlacementOffset[qs(skinlayout::submenu.working)];
-    at += direction * step;
+    const QString name = qs(skinlayout::submenu.working);
+    const QPoint at = m_editor.skin().offset(name) + direction * step;
+    m_editor.skin().setOffset(name, at);
     working->drawAt(box("ImgsubmenuTemp")->picture().picture(), at);
     copyToPreviews(false);
 }

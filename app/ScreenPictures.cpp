@@ -82,8 +82,8 @@ PictureBox* ScreenPictures::box(std::string_view name) const {
     return m_editor.lanceur().control<PictureBox>(qs(name));
 }
 
-QPoint& ScreenPictures::offsetOf(std::string_view working) {
-    return m_editor.state().PlacementOffset[qs(working)];
+QPoint ScreenPictures::offsetOf(std::string_view working) const {
+    return m_editor.skin().offset(qs(working));
 }
 
 void ScreenPictures::setNudgeEnabled(const Screen& screen, bool enabled) {
@@ -128,7 +128,7 @@ void ScreenPictures::import(const Screen& screen) {
     PictureBox* working = box(screen.picture().working);
     working->empty();
     QPoint at(0, 0);
-    if (screen.picture().movable) offsetOf(screen.picture().working) = at;
+    if (screen.picture().movable) m_editor.skin().setOffset(qs(screen.picture().working), at);
     working->drawAt(*picture, at);
     if (screen.picture().movable) setNudgeEnabled(screen, true);
 }
@@ -137,7 +137,8 @@ void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
     const int step = m_editor.lanceur().control<QSlider>(qs(screen.slider))->value();
     PictureBox* working = box(screen.picture().working);
     working->empty();
-    const QPoint at = (offsetOf(screen.picture().working) += direction * step);
+    const QPoint at = offsetOf(screen.picture().working) + direction * step;
+    m_editor.skin().setOffset(qs(screen.picture().working), at);
     working->drawAt(box(screen.picture().source)->picture().picture(), at);
     if (&screen != &navigationScreen) return;
     if (const int rows = dualScreenRows()) runOnIntoDesktop(rows);

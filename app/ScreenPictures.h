@@ -33,7 +33,7 @@ private:
     void applyDualMode();
 
     PictureBox* box(std::string_view name) const;
-    QPoint& offsetOf(std::string_view working);
+    QPoint offsetOf(std::string_view working) const;
 
     Editor& m_editor;
 };

@@ -227,18 +227,19 @@ void SkinSaving::SkinSaver() {
         return copyFile(source, target);
     };
     stage = QStringLiteral("Audio StartUp");
-    if (!copyJingle(state.StartupAudioSource, skinlayout::startupJingle)) {
+    if (!copyJingle(m_editor.skin().jingle(Skin::Jingle::Startup), skinlayout::startupJingle)) {
         fail();
         return;
     }
     advance(1);
     stage = QStringLiteral("Audio ShutDown");
-    if (!copyJingle(state.ShutdownAudioSource, skinlayout::shutdownJingle)) {
+    if (!copyJingle(m_editor.skin().jingle(Skin::Jingle::Shutdown), skinlayout::shutdownJingle)) {
         fail();
         return;
     }
     advance(1);
 
+    m_editor.skin().markSaved();
     prompts::notify(&main, messageTitle(), text(u"Code01020"));
 }
 

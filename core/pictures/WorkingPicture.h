@@ -33,6 +33,13 @@ public:
 
     QImage displayed() const;
 
+    // The same box showing the same pictures (images compared by identity, not pixel by pixel).
+    bool sameAs(const WorkingPicture& other) const {
+        return m_size == other.m_size && m_background == other.m_background &&
+               m_picture.cacheKey() == other.m_picture.cacheKey() &&
+               m_drawing.cacheKey() == other.m_drawing.cacheKey();
+    }
+
 private:
     QSize m_size;
     QColor m_background;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QPoint>
 #include <QString>
 
 #include "core/skinini/ColourTable.h"
@@ -10,7 +8,7 @@
 #include "core/text/LanguageTexts.h"
 
 // The values every window shares for the whole run: which skin is read, where the next one is
-// written, the jingles, the clock and the interface texts. Folder values end with "/".
+// written, the clock and the interface texts. The skin itself is the Skin document. Folder values end with "/".
 struct WorkingState {
     AppPaths paths;
 
@@ -20,13 +18,7 @@ struct WorkingState {
     QString SaveSkinName;
     QString SkinIniTarget;
     QString IniSavedNotice;
-    QString StartupAudioSource;
-    QString ShutdownAudioSource;
     QString LanguageFilePath;
-
-    // Where each movable picture's source is drawn into its working picture, by the working
-    // picture's name (Imglogo, ImgCFile, ImgDesktop, imgclient, imgc_text, Imgsubmenu).
-    QHash<QString, QPoint> PlacementOffset;
 
     skinini::ColourSlots ColourTable;
     LanguageTexts TextTable;

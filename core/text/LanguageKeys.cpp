@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 199> kKeys{{
+constexpr std::array<Key, 200> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -221,6 +221,7 @@ constexpr std::array<Key, 199> kKeys{{
     {"Code01041", "Création du skin", false},
     {"Code01042", "Screenshot terminé", false},
     {"Code01043", "contenant les screenshots de Trelvane ?", false},
+    {"Code01044", "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?", false},
 }};
 
 const QHash<QString, int>& indexTable() {

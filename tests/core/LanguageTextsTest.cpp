@@ -84,7 +84,7 @@ private slots:
 
 void LanguageTextsTest::keyList() {
     const auto keys = languagekeys::all();
-    QCOMPARE(keys.size(), size_t(199));
+    QCOMPARE(keys.size(), size_t(200));
 
     QStringList expected = numbered("Onglet", 1, 8, 2) + numbered("Titre", 1, 10, 2) +
                            numbered("STitre", 1, 26, 2) + numbered("Ligne0200", 1, 5, 1) +
@@ -95,8 +95,8 @@ void LanguageTextsTest::keyList() {
     expected += numbered("Ligne0600", 1, 3, 1) + numbered("Ligne070", 1, 32, 2) +
                 numbered("Ligne080", 1, 10, 2) + numbered("CMD", 1, 5, 2) +
                 numbered("CMD", 7, 53, 2) + numbered("Skin", 1, 4, 2) +
-                numbered("Code010", 1, 43, 2);
-    QCOMPARE(expected.size(), 199);
+                numbered("Code010", 1, 44, 2);
+    QCOMPARE(expected.size(), 200);
 
     QSet<QString> direct;
     for (int i = 0; i < int(keys.size()); ++i) {

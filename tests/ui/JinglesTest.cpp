@@ -75,24 +75,25 @@ private slots:
         Started s;
         Editor& e = *s.e;
         const bool startup = list == u"CbAudioStartup";
-        QString& chosen = startup ? e.state().StartupAudioSource : e.state().ShutdownAudioSource;
-        QString& other = startup ? e.state().ShutdownAudioSource : e.state().StartupAudioSource;
-        const QString otherBefore = other;
+        const Skin::Jingle which = startup ? Skin::Jingle::Startup : Skin::Jingle::Shutdown;
+        const Skin::Jingle otherOne = startup ? Skin::Jingle::Shutdown : Skin::Jingle::Startup;
+        auto chosen = [&] { return e.skin().jingle(which); };
+        const QString otherBefore = e.skin().jingle(otherOne);
         if (!defaultThere) {
             QVERIFY(QFile::remove(s.defaultJingle("startup.mp3")));
-            chosen = s.f.data(QStringLiteral("Elsewhere/earlier.mp3"));
+            e.skin().setJingle(which, s.f.data(QStringLiteral("Elsewhere/earlier.mp3")));
         }
-        const QString earlier = chosen;
+        const QString earlier = chosen();
 
         choose(e, qPrintable(list), skin);
         if (expected.isEmpty()) {
-            QCOMPARE(chosen, earlier);
+            QCOMPARE(chosen(), earlier);
             QVERIFY(player(e)->source().isEmpty());
         } else {
-            QCOMPARE(chosen, s.f.data(expected));
+            QCOMPARE(chosen(), s.f.data(expected));
             QCOMPARE(player(e)->source(), s.f.data(expected));
         }
-        QCOMPARE(other, otherBefore);  // the other jingle is untouched
+        QCOMPARE(e.skin().jingle(otherOne), otherBefore);  // the other jingle is untouched
     }
 
     void importingTakesAnyExistingFileElseTheDefault_data() {
@@ -121,25 +122,24 @@ private slots:
         Editor& e = *s.e;
         s.f.writeData(QStringLiteral("Elsewhere/tune.wav"), "not even an mp3");
         const bool startup = button == u"CmdImportAudioStartup";
-        QString& source = startup ? e.state().StartupAudioSource : e.state().ShutdownAudioSource;
-        source = s.f.data(QStringLiteral("Collection/Tuned/shutdown.mp3"));  // not the default
-        const QString before = source;
-        const QString otherBefore =
-            startup ? e.state().ShutdownAudioSource : e.state().StartupAudioSource;
+        const Skin::Jingle which = startup ? Skin::Jingle::Startup : Skin::Jingle::Shutdown;
+        const Skin::Jingle otherOne = startup ? Skin::Jingle::Shutdown : Skin::Jingle::Startup;
+        e.skin().setJingle(which, s.f.data(QStringLiteral("Collection/Tuned/shutdown.mp3")));  // not the default
+        const QString before = e.skin().jingle(which);
+        const QString otherBefore = e.skin().jingle(otherOne);
 
         QString title;
         answer::fileDialog(typed.isEmpty() ? QString() : s.f.data(typed), &title);
         click(e, qPrintable(button));
         QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Importer un fichier audio"));
         if (expected.isEmpty()) {
-            QCOMPARE(source, before);
+            QCOMPARE(e.skin().jingle(which), before);
             QVERIFY(player(e)->source().isEmpty());
         } else {
-            QCOMPARE(source, s.f.data(expected));
+            QCOMPARE(e.skin().jingle(which), s.f.data(expected));
             QCOMPARE(player(e)->source(), s.f.data(expected));
         }
-        QCOMPARE(startup ? e.state().ShutdownAudioSource : e.state().StartupAudioSource,
-                 otherBefore);
+        QCOMPARE(e.skin().jingle(otherOne), otherBefore);
     }
 
     void theTestButtonsPlayOnlyAFileThatIsThere() {
@@ -147,7 +147,7 @@ private slots:
         Editor& e = *s.e;
         const QString tune = s.f.data(QStringLiteral("Elsewhere/tune.mp3"));
         s.f.writeData(QStringLiteral("Elsewhere/tune.mp3"), "tune");
-        e.state().StartupAudioSource = tune;
+        e.skin().setJingle(Skin::Jingle::Startup, tune);
 
         click(e, "CmdTestA01");
         QCOMPARE(player(e)->source(), tune);
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(QFile::remove(tune));
         click(e, "CmdTestA01");
         QCOMPARE(player(e)->source(), s.defaultJingle("shutdown.mp3"));
-        QCOMPARE(e.state().StartupAudioSource, tune);
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), tune);
     }
 };
 

@@ -61,7 +61,7 @@ class MenuBackgroundTest : public QObject {
             return ini().control<PictureBox>(QStringLiteral("ImgsubmenuTemp"))->picture().picture();
         }
         QPoint offset() const {
-            return e->state().PlacementOffset.value(QStringLiteral("Imgsubmenu"));
+            return e->skin().offset(QStringLiteral("Imgsubmenu"));
         }
         // The drop-down copies on the main window, the colour editor and the studio.
         QList<QImage> copies() const {

@@ -114,7 +114,7 @@ class ScreenPicturesTest : public QObject {
         QImage shown(const char* name) const { return box(name)->displayed(); }
         QImage sourceOf(ScreenIndex s) const { return box(screens[s].source)->picture().picture(); }
         QPoint offset(ScreenIndex s) const {
-            return e->state().PlacementOffset.value(QString::fromLatin1(screens[s].working));
+            return e->skin().offset(QString::fromLatin1(screens[s].working));
         }
         void click(const char* name) const {
             QTest::mouseClick(main().control<QAbstractButton>(QString::fromLatin1(name)),
@@ -194,7 +194,7 @@ private slots:
         const auto sc = ScreenIndex(screen);
         Started s;
         const QImage picture = pattern(size);
-        s.e->state().PlacementOffset[QString::fromLatin1(screens[sc].working)] = QPoint(9, 9);
+        s.e->skin().setOffset(QString::fromLatin1(screens[sc].working), QPoint(9, 9));
 
         s.import(sc, picture);
         QCOMPARE(s.offset(sc), QPoint(0, 0));

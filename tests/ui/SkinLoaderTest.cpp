@@ -72,8 +72,8 @@ private slots:
                            defaultFile(s.f, QStringLiteral("DEFAUlT.bmp"))));
         QVERIFY(samePixels(working(e.commands(), "imgsdspeed"),
                            defaultFile(s.f, QStringLiteral("sdspeed.bmp"))));
-        QCOMPARE(e.state().StartupAudioSource, s.f.data(QStringLiteral("Defaut/startup.mp3")));
-        QCOMPARE(e.state().ShutdownAudioSource, s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), s.f.data(QStringLiteral("Defaut/startup.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
         // The preview copies the loader fills: the studio's check mark comes from the GIF.
         QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgcheckA")),
                            defaultFile(s.f, QStringLiteral("check.gif"))));
@@ -87,7 +87,7 @@ private slots:
         tall.setPixelColor(299, 249, Qt::red);
         saveImage(s.skin + QStringLiteral("c_file.bmp"), tall);
         saveImage(s.skin + QStringLiteral("DESKTOP.BMP"), filled(QSize(100, 50), Qt::green));
-        s.e->state().PlacementOffset[QStringLiteral("ImgCFile")] = QPoint(30, 30);
+        s.e->skin().setOffset(QStringLiteral("ImgCFile"), QPoint(30, 30));
         s.load();
         Editor& e = *s.e;
         const QImage files = working(e.lanceur(), "ImgCFile");
@@ -101,7 +101,7 @@ private slots:
                      .picture()
                      .size(),
                  QSize(300, 250));
-        QCOMPARE(e.state().PlacementOffset.value(QStringLiteral("ImgCFile")), QPoint(0, 0));
+        QCOMPARE(e.skin().offset(QStringLiteral("ImgCFile")), QPoint(0, 0));
         const QImage desktop = working(e.lanceur(), "ImgDesktop");
         QCOMPARE(desktop.pixelColor(99, 49), QColor(Qt::green));
         QCOMPARE(desktop.pixelColor(100, 50), QColor(Qt::black));
@@ -130,8 +130,8 @@ private slots:
         QCOMPARE(working(e.commands(), "imgnds").pixelColor(5, 5), QColor(Qt::yellow));
         QCOMPARE(working(e.commands(), "imgadd").pixelColor(5, 5),
                  QColor(Qt::red));  // found as add.bmp
-        QCOMPARE(e.state().StartupAudioSource, s.skin + QStringLiteral("startup.mp3"));
-        QCOMPARE(e.state().ShutdownAudioSource, s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), s.skin + QStringLiteral("startup.mp3"));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
     }
 
     void gifCompanionsFeedThePreviewsFromTheFolderTheBitmapCameFrom() {
@@ -191,7 +191,7 @@ private slots:
                            defaultFile(s.f, QStringLiteral("Ico/txt.bmp"))));
         QVERIFY(samePixels(working(e.lanceur(), "imgclient"),
                            defaultFile(s.f, QStringLiteral("client.bmp"))));
-        QCOMPARE(e.state().StartupAudioSource, defaut + QStringLiteral("STARTUP.MP3"));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), defaut + QStringLiteral("STARTUP.MP3"));
     }
 
     void aCommandBitmapMissingEverywhereKeepsItsPicture() {

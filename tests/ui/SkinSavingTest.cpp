@@ -236,8 +236,8 @@ private slots:
             QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")),
                               Qt::LeftButton);
         if (!jingles) {
-            e.state().StartupAudioSource = s.f.data(QStringLiteral("gone/startup.mp3"));
-            e.state().ShutdownAudioSource = s.f.data(QStringLiteral("gone/shutdown.mp3"));
+            e.skin().setJingle(Skin::Jingle::Startup, s.f.data(QStringLiteral("gone/startup.mp3")));
+            e.skin().setJingle(Skin::Jingle::Shutdown, s.f.data(QStringLiteral("gone/shutdown.mp3")));
         }
 
         QString title, text;
@@ -482,7 +482,7 @@ private slots:
         s.f.writeData(QStringLiteral("Collection/bleu/startup.mp3"), "the other skin's jingle");
         s.f.writeData(QStringLiteral("Collection/Bleu/startup.mp3"), "old jingle");
         s.f.makeFolder(s.skin(QStringLiteral("ico")));
-        e.state().StartupAudioSource = s.f.data(QStringLiteral("Collection/bleu/startup.mp3"));
+        e.skin().setJingle(Skin::Jingle::Startup, s.f.data(QStringLiteral("Collection/bleu/startup.mp3")));
         QStringList texts;
         s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
         QCOMPARE(texts.last(), doneText);
@@ -505,8 +505,8 @@ private slots:
         Editor& e = *s.e;
         s.f.writeData(QStringLiteral("Collection/Bleu/") + ownName, "own jingle");
         s.f.makeFolder(s.skin(QStringLiteral("ico")));
-        e.state().StartupAudioSource =
-            fromDefault ? s.f.data(QStringLiteral("Defaut/startup.mp3")) : s.skin(ownName);
+        e.skin().setJingle(Skin::Jingle::Startup,
+            fromDefault ? s.f.data(QStringLiteral("Defaut/startup.mp3")) : s.skin(ownName));
 
         QStringList texts;
         s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);

@@ -302,8 +302,8 @@ private slots:
         languages.sort();
         QCOMPARE(languages, (QStringList{"Deutsch.INI", "English", "my"}));
         QCOMPARE(l->placeholderText(), QStringLiteral("Select your language:"));
-        QCOMPARE(e.state().StartupAudioSource, f.data(QStringLiteral("Defaut/startup.mp3")));
-        QCOMPARE(e.state().ShutdownAudioSource, f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), f.data(QStringLiteral("Defaut/startup.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), f.data(QStringLiteral("Defaut/shutdown.mp3")));
     }
 
     void aMissingCollectionLeavesTheListsEmpty() {

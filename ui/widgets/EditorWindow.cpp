@@ -29,6 +29,10 @@ void EditorWindow::showEvent(QShowEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 // A window of the editor: fixed size, no maximise button, centred on the screen the first time
 // it is shown. Closing it is reported so the editor can end the program.
@@ -21,6 +22,9 @@ public:
         return found;
     }
 
+    // Asked before the window closes; closing goes on only when it answers true.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+
 signals:
     void closed();
 
@@ -32,4 +36,5 @@ private:
     [[noreturn]] void missingControl(const QString& name) const;
 
     bool m_centred = false;
+    std::function<bool()> m_closeGuard;
 };

@@ -3,40 +3,69 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/skin/Skin.h"
+
 PictureBox::PictureBox(QWidget* parent, QSize size, QColor background)
     : QWidget(parent), m_picture(size, std::move(background)) {
     setFixedSize(size);
 }
 
-void PictureBox::empty() {
-    m_picture.empty();
+void PictureBox::bind(Skin& skin) {
+    m_skin = &skin;
+    if (!skin.hasPicture(objectName())) skin.setPicture(objectName(), m_picture);
+    connect(&skin, &Skin::pictureChanged, this, [this](const QString& name) {
+        if (name == objectName()) follow();
+    });
+    follow();
+}
+
+const WorkingPicture& PictureBox::picture() const {
+    if (m_skin) {
+        const auto& pictures = m_skin->content().pictures;
+        if (const auto it = pictures.constFind(objectName()); it != pictures.constEnd()) return *it;
+    }
+    return m_picture;
+}
+
+template <class Change>
+void PictureBox::change(Change&& change) {
+    if (m_skin) {
+        m_skin->editPicture(objectName(), change);  // the skin's signal brings the box along
+    } else {
+        change(m_picture);
+        follow();
+    }
+}
+
+void PictureBox::follow() {
+    const QSize size = picture().size();
+    if (size != this->size()) setFixedSize(size);
     update();
+}
+
+void PictureBox::empty() {
+    change([](WorkingPicture& p) { p.empty(); });
 }
 
 void PictureBox::setBackground(const QColor& colour) {
-    m_picture.setBackground(colour);
-    update();
+    change([&colour](WorkingPicture& p) { p.setBackground(colour); });
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    m_picture.setPicture(picture);
-    update();
+    change([&picture](WorkingPicture& p) { p.setPicture(picture); });
 }
 
 void PictureBox::drawAt(const QImage& source, QPoint at) {
-    m_picture.drawAt(source, at);
-    update();
+    change([&source, at](WorkingPicture& p) { p.drawAt(source, at); });
 }
 
 void PictureBox::setBoxSize(QSize size) {
-    m_picture.setSize(size);
-    setFixedSize(size);
-    update();
+    change([size](WorkingPicture& p) { p.setSize(size); });
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_picture.displayed());
+    p.drawImage(0, 0, picture().displayed());
 }
 
 ImageElement::ImageElement(QWidget* parent) : QWidget(parent) {}

@@ -4,16 +4,23 @@
 
 #include "core/pictures/WorkingPicture.h"
 
-// A picture box on a window: shows its WorkingPicture at 1:1 from the top-left corner. Every
-// change goes through the methods below so the box repaints.
+class Skin;
+
+// A picture box on a window: shows its WorkingPicture at 1:1 from the top-left corner. A box
+// that holds a picture of the skin is a view of the skin's picture of the same name: the
+// methods below change the skin, and the box follows whatever changes it.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     PictureBox(QWidget* parent, QSize size, QColor background);
 
-    const WorkingPicture& picture() const { return m_picture; }
-    QImage displayed() const { return m_picture.displayed(); }
+    // Makes the box a view of the skin's picture named as the box; a skin without that picture
+    // takes the box's own.
+    void bind(Skin& skin);
+
+    const WorkingPicture& picture() const;
+    QImage displayed() const { return picture().displayed(); }
 
     void empty();
     void setBackground(const QColor& colour);
@@ -25,7 +32,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <class Change>
+    void change(Change&& change);
+    void follow();
+
     WorkingPicture m_picture;
+    Skin* m_skin = nullptr;
 };
 
 // A picture shown stretched to the element's size (a preview copy, a fixed decoration).

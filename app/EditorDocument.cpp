@@ -1,0 +1,163 @@
+// The skin as a document: the windows' picture boxes, fields and options are views of it, every
+// change is a step that can be undone, and closing asks before unsaved changes are lost.
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include "app/Editor.h"
+#include "core/skinini/ColourTable.h"
+#include "core/state/SkinLayout.h"
+#include "ui/commands/LanceurCommandesIcones.h"
+#include "ui/ini/LanceurINI.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TabControl.h"
+
+namespace {
+
+bool isUndoOrRedo(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+// A text box keeps Ctrl+Z for its own typing; in the editor they undo the skin's steps, which
+// include the typing, on whichever window has the focus.
+class SkinUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Binds a pair of options to one yes-or-no value of the skin, both ways.
+void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*set)(bool),
+                 void (Skin::*changed)(bool)) {
+    (skin.*set)(yes->isChecked());
+    QObject::connect(yes, &QRadioButton::toggled, &skin, [&skin, set](bool on) { (skin.*set)(on); });
+    QObject::connect(&skin, changed, yes, [yes, no](bool on) { (on ? yes : no)->setChecked(true); });
+}
+
+}  // namespace
+
+void Editor::bindSkin() {
+    // Pictures: the working pictures and the sources of the screens, the menu background, the
+    // command bitmaps and the icons.
+    for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
+        m_lanceur->control<PictureBox>(qs(screen.working))->bind(m_skin);
+        m_lanceur->control<PictureBox>(qs(screen.source))->bind(m_skin);
+    }
+    m_ini->control<PictureBox>(qs(skinlayout::submenu.working))->bind(m_skin);
+    m_ini->control<PictureBox>(qs(skinlayout::submenu.source))->bind(m_skin);
+    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
+        m_commands->control<PictureBox>(qs(command.working))->bind(m_skin);
+    for (const skinlayout::Icon& icon : skinlayout::icons)
+        m_commands->control<PictureBox>(qs(icon.working))->bind(m_skin);
+
+    // Texts: the information fields, the colour fields and the menu background line.
+    for (std::string_view name : skinini::fieldOrder()) {
+        QLineEdit* field = skinField(name);
+        const QString key = qs(name);
+        m_skinFields.insert(key, field);
+        m_skin.setText(key, field->text());
+        connect(field, &QLineEdit::textChanged, &m_skin,
+                [this, key](const QString& text) { m_skin.setText(key, text); });
+    }
+    connect(&m_skin, &Skin::textChanged, this, [this](const QString& key, const QString& text) {
+        QLineEdit* field = m_skinFields.value(key);
+        if (field && field->text() != text) field->setText(text);
+    });
+
+    bindOptions(m_skin, m_ini->control<QRadioButton>(QStringLiteral("Option2")),
+                m_ini->control<QRadioButton>(QStringLiteral("Option1")), &Skin::setMenuPicture,
+                &Skin::menuPictureChanged);
+    bindOptions(m_skin, m_commands->control<QRadioButton>(QStringLiteral("OptCmd01")),
+                m_commands->control<QRadioButton>(QStringLiteral("OptCmd02")),
+                &Skin::setSmallProgress, &Skin::smallProgressChanged);
+}
+
+void Editor::wireHistory() {
+    auto undo = [this] {
+        m_skin.commitStep();
+        m_skin.history().undo();
+    };
+    auto redo = [this] {
+        m_skin.commitStep();
+        m_skin.history().redo();
+    };
+    auto* keys = new SkinUndoKeys(this);
+    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(),
+                                                                m_commands.get(), m_photo.get()}) {
+        for (QLineEdit* field : w->findChildren<QLineEdit*>()) field->installEventFilter(keys);
+        connect(new QShortcut(QKeySequence::Undo, w), &QShortcut::activated, this, undo);
+        for (const QKeySequence& keysToRedo :
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            connect(new QShortcut(keysToRedo, w), &QShortcut::activated, this, redo);
+    }
+    connect(&m_skin, &Skin::restored, this, &Editor::followRestoredSkin);
+}
+
+bool Editor::mayClose() {
+    m_skin.commitStep();
+    if (!m_skin.isModified() || m_ended) return true;
+    QWidget* asking = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Trelvane SCDS1"),
+                    m_state.TextTable.text(u"Code01044"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    asking ? asking : m_lanceur.get());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Discard:
+            return true;
+        case QMessageBox::Save:
+            // Saving is chosen on the last tab of the main window.
+            for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_ini.get(), m_commands.get(),
+                                                                        m_photo.get()})
+                if (w->isVisible()) showInstead(*m_lanceur, *w);
+            m_lanceur->show();
+            m_lanceur->wizard()->setCurrentIndex(m_lanceur->wizard()->count() - 1);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void Editor::followRestoredSkin() {
+    PreviewSync();
+    auto shown = [this](const QString& working) {
+        const QImage companion = m_skin.companion(working);
+        return companion.isNull() ? m_skin.picture(working).displayed() : companion;
+    };
+    for (const skinlayout::Icon& icon : skinlayout::icons) {
+        const QImage image = shown(qs(icon.working));
+        for (const auto& [window, name] : iconPreviewCopies(icon.base))
+            setPreviewImage(*window, name, image);
+    }
+    const QList<EditorWindow*> previews{m_lanceur.get(), m_ini.get(), m_photo.get()};
+    const std::pair<int, const char*> companionCopies[] = {
+        {skinlayout::closeButtonIndex, "ImgclosebtnA"}, {skinlayout::checkMarkIndex, "imgcheckA"}};
+    for (const auto& [index, copy] : companionCopies) {
+        const QImage image = shown(qs(skinlayout::commandBitmaps[index].working));
+        for (EditorWindow* w : previews) setPreviewImage(*w, QString::fromLatin1(copy), image);
+    }
+    const QImage menu = m_skin.picture(qs(skinlayout::submenu.working)).displayed();
+    for (EditorWindow* w : previews) setPreviewImage(*w, QStringLiteral("ImgsubmenuA"), menu);
+    const QImage logo = m_skin.picture(QStringLiteral("Imglogo")).displayed();
+    setPreviewImage(*m_photo, QStringLiteral("Imglogo"), logo);
+}
