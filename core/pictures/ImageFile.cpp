@@ -1,13 +1,77 @@
 #include "core/pictures/ImageFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <climits>
+
+#include "core/pictures/BmpHeader.h"
 
 namespace imagefile {
 
+namespace {
+
+// The decoder's allocation limit in bytes; 0 when there is none.
+qint64 allocationLimit() { return qint64(QImageReader::allocationLimit()) << 20; }
+
+// A BMP is decoded only when its headers announce a picture the file holds whole, and always
+// into a picture filled beforehand: the decoder writes into the picture it is given when its
+// size and format are the ones it would make, and leaves some pixels unwritten even in a
+// complete file (those a run-length jump passes over).
+std::optional<QImage> readBmp(const QByteArray& bytes) {
+    const std::optional<bmpheader::Header> header = bmpheader::inspect(bytes);
+    if (!header || !header->complete || header->width > INT_MAX || header->height > INT_MAX)
+        return std::nullopt;
+    const QSize size(int(header->width), int(header->height));
+
+    QImage::Format format = QImage::Format_Invalid;
+    // A second pass only when the decoder chose another format than it announced.
+    for (int pass = 0; pass < 2; ++pass) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+        QImageReader reader(&buffer, "bmp");
+        if (format == QImage::Format_Invalid) format = reader.imageFormat();
+        if (format == QImage::Format_Invalid) return std::nullopt;
+        // The decoder refuses to make a picture above its limit; the one it is given must not
+        // pass that check by.
+        const qint64 bytesPerLine =
+            (qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+        if (allocationLimit() > 0 && bytesPerLine * size.height() > allocationLimit())
+            return std::nullopt;
+        QImage image(size, format);
+        if (image.isNull()) return std::nullopt;
+        if (image.depth() <= 8)
+            image.fill(0u);  // the first colour of the table
+        else
+            image.fill(Qt::black);
+        const uchar* const filled = image.constBits();
+        if (!reader.read(&image)) return std::nullopt;
+        // The filled picture was kept (a replacement is made while it still lives, so it can
+        // never take the same memory).
+        if (image.constBits() == filled && image.size() == size) return image;
+        format = image.format();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QImage> read(const QString& path) {
     if (!QFileInfo(path).isFile()) return std::nullopt;
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (file.peek(2) == "BM") {
+        // The headers are checked against the very bytes that are then decoded. A BMP's pixel
+        // data takes at most twice the memory of its picture (run-length coded one pixel at a
+        // time), so a larger file holds no picture the decoder would make.
+        if (allocationLimit() > 0 && file.size() > 2 * allocationLimit() + (1 << 20))
+            return std::nullopt;
+        const QByteArray bytes = file.read(file.size());
+        return readBmp(bytes);
+    }
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;

@@ -7,7 +7,9 @@
 namespace imagefile {
 
 // Reads a BMP, GIF, JPEG or PNG file, recognised by its content rather than its name. Nothing
-// when the file is missing or cannot be decoded.
+// when the file is missing or cannot be decoded, and for a BMP that does not hold all the pixel
+// data its headers announce. Every pixel of the result comes from the file (pixels that a
+// run-length BMP passes over take the first colour of its table), never from leftover memory.
 std::optional<QImage> read(const QString& path);
 
 }  // namespace imagefile

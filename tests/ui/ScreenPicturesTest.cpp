@@ -1,5 +1,6 @@
 // The screen pictures of the picture tabs: choice from the collection, import, the arrow buttons
 // and their step, the dual-screen modes and the markers over the working pictures.
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 
 #include "core/pictures/ImageFile.h"
@@ -242,6 +244,15 @@ private slots:
         QTest::addColumn<QByteArray>("file");  // empty: the dialog is cancelled
         QTest::newRow("cancelled") << QByteArray();
         QTest::newRow("not a picture") << QByteArray("BM but not a bitmap");
+        // A whole launch screen, 147,510 bytes, then damaged: the decoder would fill what it
+        // cannot read with leftover memory.
+        QByteArray bmp;
+        QBuffer out(&bmp);
+        QVERIFY(out.open(QIODevice::WriteOnly) && pattern(QSize(256, 192)).save(&out, "BMP"));
+        QTest::newRow("bitmap cut to 1,000 bytes") << bmp.left(1000);
+        QByteArray pastEnd = bmp;
+        qToLittleEndian(quint32(bmp.size() + 4), pastEnd.data() + 10);
+        QTest::newRow("bitmap whose pixel data starts past its end") << pastEnd;
     }
     void aCancelledOrUnreadableImportChangesNothing() {
         QFETCH(QByteArray, file);
