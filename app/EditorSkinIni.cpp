@@ -17,6 +17,7 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/CodePageValidator.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/PreviewView.h"
@@ -89,6 +90,15 @@ skinini::Layout Editor::chosenIniLayout() const {
 
 void Editor::wireSkinIni() {
     Lanceur& main = *m_lanceur;
+
+    // Every field written to skin.ini holds only what the file can: characters of its code page,
+    // and no more of them than keeps its line within what the card's shell reads. A longer value
+    // read from a file is cut to that length as it is put into the field.
+    for (const std::string_view name : skinini::fieldOrder()) {
+        QLineEdit* field = skinField(name);
+        field->setMaxLength(skinini::maxFieldLength(name));
+        field->setValidator(new CodePageValidator(field));
+    }
 
     connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this,
             [this] {

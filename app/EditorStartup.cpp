@@ -20,21 +20,33 @@ void Editor::StartupSequence() {
     if (!QFileInfo::exists(options)) {
         BuiltinTexts();
     } else {
-        const std::optional<QByteArray> bytes = textfile::readBytes(options);
-        if (!bytes) return;  // an options file that cannot be opened stops start-up here
+        textfile::LineReader reader(options);
+        if (!reader.isOpen()) return;  // an options file that cannot be opened stops start-up here
+        // A later usable "Language" line replaces an earlier one. Without any such line, or with
+        // an empty or unusable one, the French texts are installed too, so that no message of
+        // the editor is ever shown empty. The file is read a line at a time, and a name
+        // repeated on the following line is not looked up again.
         QString language;
-        const QStringList values = optionsfile::languageValues(*bytes);
-        // Without any "Language" line the French texts are installed too, so that no message
-        // of the editor is ever shown empty.
-        if (values.isEmpty()) BuiltinTexts();
-        for (const QString& value : values) {
-            if (value.isEmpty())
-                BuiltinTexts();
-            else if (QFileInfo::exists(m_state.paths.languageFile(value)))
-                language = value;  // a later usable line replaces it
+        bool anyValue = false;
+        bool builtin = false;
+        QString lastChecked;
+        bool lastUsable = false;
+        optionsfile::forEachLanguageValue(reader, [&](QStringView value) {
+            anyValue = true;
+            if (value.isEmpty()) {
+                builtin = true;
+                return;
+            }
+            if (value != lastChecked) {
+                lastChecked = value.toString();
+                lastUsable = QFileInfo::exists(m_state.paths.languageFile(lastChecked));
+            }
+            if (lastUsable)
+                language = lastChecked;
             else
-                BuiltinTexts();
-        }
+                builtin = true;
+        });
+        if (!anyValue || builtin) BuiltinTexts();
         m_state.LanguageFilePath = m_state.paths.languageFile(language);
         LanguageLoader();
     }

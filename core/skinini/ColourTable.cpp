@@ -82,6 +82,12 @@ std::span<const CommentLine> commentLines() { return kCommentLines; }
 
 std::span<const std::string_view> fieldOrder() { return kFieldOrder; }
 
+int maxFieldLength(std::string_view field) {
+    if (field == menuBackgroundField) return maxLineLength;
+    if (fieldIndex(field) < 0) return -1;
+    return maxLineLength - int(field.size()) - 1;
+}
+
 std::span<const std::string_view> menuKeys() { return kMenuKeys; }
 
 ColourSlots::ColourSlots() : m_slots(qsizetype(kFieldOrder.size())) {}

@@ -37,6 +37,15 @@ inline constexpr std::string_view menuBackgroundLine =
 // keys in reading order, then menu_background.
 std::span<const std::string_view> fieldOrder();
 
+// The card's shell reads skin.ini lines of at most this many characters (line end aside); a
+// longer line stops it.
+inline constexpr int maxLineLength = 128;
+
+// The most characters `field` may hold so that the line written from it stays within
+// maxLineLength: the line less the key and its "=" (Title 122, Author 121, LastUpdate 117, ...),
+// the whole line for menu_background. -1 for a name that is no field.
+int maxFieldLength(std::string_view field);
+
 // The eight menu keys, in the order of the written menu block.
 std::span<const std::string_view> menuKeys();
 

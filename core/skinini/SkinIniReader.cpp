@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 
+#include "core/text/CodePage.h"
 #include "core/text/TextFile.h"
 
 namespace skinini {
@@ -12,10 +13,9 @@ bool sameBytes(QByteArrayView bytes, std::string_view ascii) {
     return bytes == QByteArrayView(ascii.data(), qsizetype(ascii.size()));
 }
 
-void readLine(const QByteArray& line, ColourSlots& table) {
+void readLine(QByteArrayView line, ColourSlots& table) {
     const qsizetype equals = line.indexOf('=');
-    const QByteArrayView key =
-        equals < 0 ? QByteArrayView(line) : QByteArrayView(line.constData(), equals);
+    const QByteArrayView key = equals < 0 ? line : line.first(equals);
 
     for (const KeyRule& rule : keyRules()) {
         if (!sameBytes(key, rule.key)) continue;
@@ -25,32 +25,36 @@ void readLine(const QByteArray& line, ColourSlots& table) {
         const qsizetype next = line.indexOf('=', start);
         qsizetype length = (next < 0 ? line.size() : next) - start;
         if (rule.kept == Kept::FirstSix) length = qMin<qsizetype>(length, 6);
-        table.setSlot(rule.key, textfile::decodeSingleByte(line.mid(start, length)));
+        table.setSlot(rule.key, codepage::decode(line.sliced(start, length)));
         return;
     }
 
     for (const CommentLine& comment : commentLines()) {
         if (sameBytes(line, comment.line)) {
-            table.setSlot(comment.field, textfile::decodeSingleByte(line));
+            table.setSlot(comment.field, codepage::decode(line));
             return;
         }
+    }
+}
+
+// One line in memory at a time, so a file of any shape costs little more than its values.
+void readLines(textfile::LineReader& reader, ColourSlots& table) {
+    while (reader.next()) {
+        if (!reader.line().isEmpty()) readLine(reader.line(), table);
     }
 }
 
 }  // namespace
 
 void readBytes(const QByteArray& bytes, ColourSlots& table) {
-    const QList<QByteArray> lines = textfile::splitLines(bytes);
-    for (const QByteArray& line : lines) {
-        if (line.isEmpty()) continue;
-        readLine(line, table);
-    }
+    textfile::LineReader reader(bytes);
+    readLines(reader, table);
 }
 
 bool readFile(const QString& path, ColourSlots& table) {
-    const std::optional<QByteArray> bytes = textfile::readBytes(path);
-    if (!bytes) return false;
-    readBytes(*bytes, table);
+    textfile::LineReader reader(path);
+    if (!reader.isOpen()) return false;
+    readLines(reader, table);
     return true;
 }
 

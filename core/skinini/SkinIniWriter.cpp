@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "core/text/TextFile.h"
+#include "core/text/CodePage.h"
 
 namespace skinini {
 
@@ -87,7 +87,7 @@ QByteArray format(Layout layout, const FieldGetter& field) {
 
     QString all;
     for (const QString& line : lines) all += line + QStringLiteral("\r\n");
-    return textfile::encodeSingleByte(all);
+    return codepage::encode(all);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <functional>
+
+#include "core/text/TextFile.h"
 
 // A language file: one entry per line, key + "*" + text. The key is the text before the first
 // "*", the text runs to the next "*" or to the end of the line. Nothing is trimmed; lines
@@ -14,6 +18,12 @@ struct Entry {
     QString text;
 };
 
+// Hands each entry of the language file read by `reader` to `onEntry`, in file order, one line
+// in memory at a time; the views are valid during the call. False when the file cannot be read.
+bool forEachEntry(textfile::LineReader& reader,
+                  const std::function<void(QStringView key, QStringView text)>& onEntry);
+
+// Every entry of the language file held in `bytes`.
 QList<Entry> parse(const QByteArray& bytes);
 
 // The language names offered in the list: the "*.ini" files of `folder` (letter case aside),

@@ -29,8 +29,12 @@ void LanguageTexts::installBuiltin() {
 }
 
 bool LanguageTexts::loadFile(const QString& path) {
-    const std::optional<QByteArray> bytes = textfile::readBytes(path);
-    if (!bytes) return false;
-    for (const languagefile::Entry& entry : languagefile::parse(*bytes)) set(entry.key, entry.text);
-    return true;
+    textfile::LineReader reader(path);
+    if (!reader.isOpen()) return false;
+    // Read one line at a time: only the texts of known keys are kept, so a file of any size
+    // costs no more than the table itself.
+    return languagefile::forEachEntry(reader, [this](QStringView key, QStringView text) {
+        const int i = languagekeys::indexOf(key);
+        if (i >= 0) m_slots[i] = text.toString();
+    });
 }

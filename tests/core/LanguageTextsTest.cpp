@@ -237,10 +237,34 @@ void LanguageTextsTest::loadFile_data() {
                                                     << "" << 0;
     QTest::newRow("Latin-1") << QByteArray("Onglet01*\xe9t\xe9\r\n") << "Onglet01"
                              << QString::fromUtf8("été") << 1;
+    QTest::newRow("Windows-1252 quotes, dashes and letters")
+        << QByteArray(
+               "Onglet01*\x93"
+               "C\x9cur d\x92\xe9t\xe9\x94 \x96 5 \x80\x85\r\n")
+        << "Onglet01" << QString::fromUtf8("“Cœur d’été” – 5 €…") << 1;
+    QTest::newRow("undefined Windows-1252 bytes")
+        << QByteArray("Onglet01*\x81\x8d\x8f\x90\x9d\r\n") << "Onglet01"
+        << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d") << 1;
     QTest::newRow("UTF-8") << QByteArray("Onglet01*\xc3\xa9t\xc3\xa9\r\n") << "Onglet01"
                            << QString::fromUtf8("été") << 1;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfOnglet01*\xc3\xa9\r\n") << "Onglet01"
                                     << QString::fromUtf8("é") << 1;
+    // The whole file decides: one byte that is no UTF-8 puts every line in the code page.
+    QByteArray utf8Lines;
+    for (int i = 0; i < 40000; ++i) utf8Lines += "Onglet02*\xc3\xa9\r\n";
+    QTest::newRow("one code-page byte after 500 KB of UTF-8")
+        << utf8Lines + "Onglet03*\xe9\r\n"
+        << "Onglet02" << QString::fromUtf8("Ã©") << 2;
+    QTest::newRow("UTF-8 sequence cut by a line end")
+        << QByteArray("Onglet01*\xc3\r\n\xa9\r\n") << "Onglet01" << QString::fromUtf8("Ã") << 1;
+    QTest::newRow("UTF-8 sequence cut by the end of the file")
+        << QByteArray("Onglet01*A\r\nOnglet02*\xc3") << "Onglet02" << QString::fromUtf8("Ã") << 2;
+    QTest::newRow("byte-order mark dropped only at the start")
+        << QByteArray("\xef\xbb\xbfOnglet01*A\r\n\xef\xbb\xbfOnglet02*B\r\n") << "Onglet02"
+        << "" << 1;
+    QTest::newRow("byte-order mark of a code-page file stays in the key")
+        << QByteArray("\xef\xbb\xbfOnglet01*\xe9\r\nOnglet02*\x80\r\n") << "Onglet02"
+        << QString::fromUtf8("€") << 1;
     QTest::newRow("NUL byte kept") << QByteArray("Onglet01*A") + '\0' + "B\r\nOnglet02*C\r\n"
                                    << "Onglet01" << QString::fromLatin1("A\0B", 3) << 2;
 
@@ -362,6 +386,8 @@ void LanguageTextsTest::optionsValues_data() {
                                        "Language=Fran\xc3\xa7"
                                        "ais\r\n")
                                 << QStringList{QString::fromUtf8("Français")};
+    QTest::newRow("Windows-1252 name")
+        << QByteArray("Language=C\x9cur\x92s\r\n") << QStringList{QString::fromUtf8("Cœur’s")};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 
@@ -381,10 +407,16 @@ void LanguageTextsTest::optionsWriteRoundTrip_data() {
                              << QByteArray(
                                     "Language=Fran\xe7"
                                     "ais\r\n");
-    QTest::newRow("outside Latin-1")
+    QTest::newRow("Windows-1252") << QString::fromUtf8("Cœur’s – €")
+                                  << QByteArray("Language=C\x9cur\x92s \x96 \x80\r\n");
+    QTest::newRow("undefined Windows-1252 byte")
+        << QString::fromUtf16(u"A\u0081") << QByteArray("Language=A\x81\r\n");
+    QTest::newRow("control character the code page cannot hold")
+        << QString::fromUtf16(u"A\u0080") << QByteArray("Language=A\xc2\x80\r\n");
+    QTest::newRow("outside the code page")
         << QString::fromUtf8("日本語") << QString::fromUtf8("Language=日本語\r\n").toUtf8();
-    // Its Latin-1 bytes C3 A9 would read back as UTF-8 "é", so it is written as UTF-8.
-    QTest::newRow("Latin-1 that looks like UTF-8")
+    // Its code-page bytes C3 A9 would read back as UTF-8 "é", so it is written as UTF-8.
+    QTest::newRow("code page that looks like UTF-8")
         << QString::fromUtf8("Ã©") << QByteArray("Language=\xc3\x83\xc2\xa9\r\n");
 }
 

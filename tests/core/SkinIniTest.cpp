@@ -116,6 +116,13 @@ private slots:
     void allFieldsEmpty();
     void roundTrip_data();
     void roundTrip();
+    void codePageWriting_data();
+    void codePageWriting();
+    void everyByteOfAValueWritesBack();
+    void fieldLimits_data();
+    void fieldLimits();
+    void fullFieldsKeepEveryLineWithinTheCardsLimit_data();
+    void fullFieldsKeepEveryLineWithinTheCardsLimit();
     void writeFileReplacesContent();
     void writeFileFailures();
     void writeFileReadOnlyFolder();
@@ -191,6 +198,14 @@ void SkinIniTest::readerLines_data() {
                                              << "New";
     QTest::newRow("Latin-1 byte") << QByteArray("Author=Zo\xe9\r\n") << "Author"
                                   << QString::fromUtf8("Zoé");
+    QTest::newRow("Windows-1252 letters and quotes")
+        << QByteArray("Title=C\x9cur d\x92\xe9t\xe9 \x96 \x80 \x99\r\n") << "Title"
+        << QString::fromUtf8("Cœur d’été – € ™");
+    QTest::newRow("undefined Windows-1252 bytes")
+        << QByteArray("Author=\x81\x8d\x8f\x90\x9d\r\n") << "Author"
+        << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("Windows-1252 in a menu value") << QByteArray("MWC_MenuText=\x93\x94\x85\r\n")
+                                                  << "MWC_MenuText" << QString::fromUtf8("“”…");
 }
 
 void SkinIniTest::readerLines() {
@@ -458,6 +473,96 @@ void SkinIniTest::roundTrip() {
     expected["Author"] = "Left";
     expected["menu_background"] = "old";
     QCOMPARE(fieldsOf(table), expected);
+}
+
+void SkinIniTest::codePageWriting_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("ASCII") << "Blue Moon" << QByteArray("Title=Blue Moon");
+    QTest::newRow("Latin-1 letters")
+        << QString::fromUtf8("Zoé à Noël") << QByteArray("Title=Zo\xe9 \xe0 No\xebl");
+    QTest::newRow("oe and apostrophe")
+        << QString::fromUtf8("Cœur d’été") << QByteArray("Title=C\x9cur d\x92\xe9t\xe9");
+    QTest::newRow("quotes, dashes, euro, ellipsis, trade mark")
+        << QString::fromUtf8("„‚“”‘’ –— €…™•")
+        << QByteArray("Title=\x84\x82\x93\x94\x91\x92 \x96\x97 \x80\x85\x99\x95");
+    QTest::newRow("capital letters of the upper half")
+        << QString::fromUtf8("ŒŠŽŸ") << QByteArray("Title=\x8c\x8a\x8e\x9f");
+    QTest::newRow("undefined bytes") << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d")
+                                     << QByteArray("Title=\x81\x8d\x8f\x90\x9d");
+}
+
+void SkinIniTest::codePageWriting() {
+    QFETCH(QString, title);
+    QFETCH(QByteArray, line);
+
+    QHash<QString, QString> values = fixtureValues();
+    values["Title"] = title;
+    const QByteArray written = format(Layout::SP4, getterOf(values));
+    QVERIFY2(written.contains("\r\n" + line + "\r\n"), written.left(40).toHex(' ').constData());
+
+    ColourSlots table;
+    readBytes(written, table);
+    QCOMPARE(table.slot("Title"), title);
+}
+
+// Whatever single-byte text a skin.ini holds comes out of the writer as the same bytes.
+void SkinIniTest::everyByteOfAValueWritesBack() {
+    QByteArray value;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n' && b != '=') value += char(b);
+
+    ColourSlots table;
+    readBytes("Author=" + value + "\r\nDesktopBG=" + value.right(128) + "\r\n", table);
+    const QByteArray written =
+        format(Layout::SP4, [&](std::string_view field) { return table.slot(field); });
+    QVERIFY(written.contains("\r\nAuthor=" + value + "\r\n"));
+    QVERIFY(written.contains("\r\nDesktopBG=" + value.right(128) + "\r\n"));
+}
+
+void SkinIniTest::fieldLimits_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("Title") << "Title" << 122;
+    QTest::newRow("Author") << "Author" << 121;
+    QTest::newRow("LastUpdate") << "LastUpdate" << 117;
+    QTest::newRow("menu_background") << "menu_background" << 128;
+    QTest::newRow("DesktopBG") << "DesktopBG" << 118;
+    QTest::newRow("longest colour key") << "MWC_MenuSubSelectText" << 106;
+    QTest::newRow("no field") << "Colour" << -1;
+}
+
+void SkinIniTest::fieldLimits() {
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    QCOMPARE(maxFieldLength(field.toStdString()), limit);
+}
+
+void SkinIniTest::fullFieldsKeepEveryLineWithinTheCardsLimit_data() {
+    QTest::addColumn<Layout>("layout");
+    QTest::newRow("SP4") << Layout::SP4;
+    QTest::newRow("SP3") << Layout::SP3;
+}
+
+// Every field filled to its limit: each of the 35 lines written from a field is exactly as long
+// as the card's shell reads, and no line is longer.
+void SkinIniTest::fullFieldsKeepEveryLineWithinTheCardsLimit() {
+    QFETCH(Layout, layout);
+
+    const QByteArray written =
+        format(layout, [](std::string_view field) { return QString(maxFieldLength(field), u'x'); });
+    QList<QByteArray> lines = written.split('\n');
+    QVERIFY(lines.takeLast().isEmpty());
+    int full = 0;
+    for (QByteArray& line : lines) {
+        QVERIFY(line.endsWith('\r'));
+        line.chop(1);
+        QVERIFY2(line.size() <= maxLineLength, line.constData());
+        if (line.size() == maxLineLength) ++full;
+    }
+    QCOMPARE(full, int(fieldOrder().size()));
 }
 
 void SkinIniTest::writeFileReplacesContent() {

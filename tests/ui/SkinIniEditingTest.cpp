@@ -1,7 +1,9 @@
 // skin.ini in the windows: opening one, writing one, the small controls around it, and the
 // rule that recolours a colour field's swatch and the previews as its text changes.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +33,18 @@ QColor swatch(Editor& e, const char* name) {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Types `text` key by key. QTest::keyClicks knows ASCII only; any other character goes as the key
+// event a keyboard sends for it: its text, with its upper-case code as the key.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 void click(EditorWindow& w, const char* name) {
@@ -214,20 +228,23 @@ private slots:
     void arraysAndHiddenElementsAreRecolouredOnEveryPreview() {
         EditorFixture f;
         Editor& e = f.start();
-        const QColor before = e.photo().preview()->element(QStringLiteral("TFrameBright(7)"))->colour();
+        const QColor before =
+            e.photo().preview()->element(QStringLiteral("TFrameBright(7)"))->colour();
         field(e, "FrameBright")->setText(QStringLiteral("-1"));
         const QColor shellDefault(0x8E, 0xB1, 0xE9);
         QCOMPARE(swatch(e, "FBc"), shellDefault);
         for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()}) {
             for (int i = 0; i <= 5; ++i)  // the hidden 2 and 3 included
-                QCOMPARE(view->element(QStringLiteral("TFrameBright(%1)").arg(i))->colour(), shellDefault);
+                QCOMPARE(view->element(QStringLiteral("TFrameBright(%1)").arg(i))->colour(),
+                         shellDefault);
             QCOMPARE(view->element(QStringLiteral("TFrameBrightcadre"))->colour(), shellDefault);
         }
         QCOMPARE(e.photo().preview()->element(QStringLiteral("TFrameBright(7)"))->colour(), before);
 
         field(e, "ClientText")->setText(QStringLiteral("123456"));
         for (PreviewView* view : {e.lanceur().preview(), e.ini().preview(), e.photo().preview()})
-            QCOMPARE(view->element(QStringLiteral("TClienttext(5)"))->colour(), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(view->element(QStringLiteral("TClienttext(5)"))->colour(),
+                     QColor(0x12, 0x34, 0x56));
     }
 
     void specialFieldsClientBGAndTextViewText() {
@@ -248,6 +265,128 @@ private slots:
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(255, 0, 0));
+    }
+
+    // What is typed into a field written to skin.ini keeps to the file's code page: a character
+    // it cannot hold is refused as it is typed, the rest goes in.
+    void typedCharactersOutsideTheCodePageAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("oe and apostrophe")
+            << "Title" << QString::fromUtf8("Cœur d’été") << QString::fromUtf8("Cœur d’été");
+        QTest::newRow("kanji in the title") << "Title" << QString::fromUtf8("Crème 漢字 brûlée")
+                                            << QString::fromUtf8("Crème  brûlée");
+        QTest::newRow("Greek in the author")
+            << "Author" << QString::fromUtf8("Zoë – Ωmega") << QString::fromUtf8("Zoë – mega");
+        QTest::newRow("check mark in the date")
+            << "LastUpdate" << QString::fromUtf8("19/2/2008 ✓") << "19/2/2008 ";
+        QTest::newRow("euro sign in a colour")
+            << "DesktopBG" << QString::fromUtf8("FF8000 €") << QString::fromUtf8("FF8000 €");
+        QTest::newRow("A macron in a colour")
+            << "FileSelectCursor" << QString::fromUtf8("2DĀ95FF") << "2D95FF";
+        QTest::newRow("arrow in the menu background line")
+            << "menu_background" << QString::fromUtf8(";fond → submenu.bmp")
+            << ";fond  submenu.bmp";
+    }
+
+    void typedCharactersOutsideTheCodePageAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        EditorFixture f;
+        Editor& e = f.start();
+        QLineEdit* target = field(e, qPrintable(name));
+        target->clear();
+        type(target, typed);
+        QCOMPARE(target->text(), kept);
+    }
+
+    void pastedTextOutsideTheCodePageOrWithALineBreakIsRefused() {
+        EditorFixture f;
+        Editor& e = f.start();
+        QLineEdit* author = field(e, "Author");
+        author->setText(QStringLiteral("Me"));
+        author->end(false);
+        auto paste = [&](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(author, Qt::Key_V, Qt::ControlModifier);
+        };
+        paste(QString::fromUtf8(" & 日本"));
+        QCOMPARE(author->text(), QStringLiteral("Me"));
+        paste(QStringLiteral(" and\r\nTitle=Other"));
+        QCOMPARE(author->text(), QStringLiteral("Me"));
+        paste(QString::fromUtf8(" & Zoé’s"));
+        QCOMPARE(author->text(), QString::fromUtf8("Me & Zoé’s"));
+    }
+
+    void typedTextIsWrittenInTheCodePage() {
+        EditorFixture f;
+        Editor& e = f.start();
+        QLineEdit* title = field(e, "Title");
+        title->clear();
+        type(title, QString::fromUtf8("Cœur d’été"));
+        const QString target = f.data(QStringLiteral("out/skin.ini"));
+        f.makeFolder(f.data(QStringLiteral("out")));
+        answer::fileDialog(target);
+        answer::messageBox(QMessageBox::Ok);
+        click(e.lanceur(), "cmdSaveInIAS");
+        QVERIFY(readAll(target).contains("\r\nTitle=C\x9cur d\x92\xe9t\xe9\r\n"));
+    }
+
+    // The card's shell stops at a skin.ini line longer than 128 characters: each field takes no
+    // more than keeps its line within that.
+    void typingStopsAtTheLengthTheCardReads_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("Title") << "Title" << 122;
+        QTest::newRow("Author") << "Author" << 121;
+        QTest::newRow("LastUpdate") << "LastUpdate" << 117;
+        QTest::newRow("menu_background") << "menu_background" << 128;
+        QTest::newRow("DesktopBG") << "DesktopBG" << 118;
+        QTest::newRow("MWC_MenuSubSelectText") << "MWC_MenuSubSelectText" << 106;
+    }
+
+    void typingStopsAtTheLengthTheCardReads() {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        EditorFixture f;
+        Editor& e = f.start();
+        QLineEdit* target = field(e, qPrintable(name));
+        target->clear();
+        QTest::keyClicks(target, QString(200, u'a'));
+        QCOMPARE(target->text(), QString(limit, u'a'));
+
+        const QString path = f.data(QStringLiteral("out/skin.ini"));
+        f.makeFolder(f.data(QStringLiteral("out")));
+        answer::fileDialog(path);
+        answer::messageBox(QMessageBox::Ok);
+        click(e.lanceur(), "cmdSaveInIAS");
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QVERIFY(lines.size() > 100);
+        qsizetype longest = 0;
+        for (const QByteArray& line : lines) longest = qMax(longest, line.size() - 1);  // CR
+        QCOMPARE(longest, 128);
+    }
+
+    // A value read from a file keeps the file's characters, and no more of them than the field
+    // holds: what the card could not read is cut at the field's length.
+    void valuesReadFromAFileKeepToTheFieldsLimits() {
+        EditorFixture f;
+        const QByteArray longAuthor(200, 'A');
+        const QByteArray longColour = "FF8000" + QByteArray(150, ' ');
+        f.writeData(QStringLiteral("Elsewhere/theme.ini"),
+                    "Title=C\x9cur d\x92\xe9t\xe9 \x96 \x80\r\nAuthor=" + longAuthor +
+                        "\r\nLastUpdate=" + QByteArray(117, '1') + "\r\nDesktopBG=" + longColour +
+                        "\r\n");
+        Editor& e = f.start();
+        answer::fileDialog(f.data(QStringLiteral("Elsewhere/theme.ini")));
+        click(e.lanceur(), "cmdOpen");
+        QCOMPARE(field(e, "Title")->text(), QString::fromUtf8("Cœur d’été – €"));
+        QCOMPARE(field(e, "Author")->text(), QString(121, u'A'));
+        QCOMPARE(field(e, "LastUpdate")->text(), QString(117, u'1'));
+        QCOMPARE(field(e, "DesktopBG")->text(), QString::fromLatin1(longColour.left(118)));
     }
 };
 
