@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 #include "app/Editor.h"
 #include "core/skinini/ColourTable.h"
@@ -22,36 +21,53 @@
 
 namespace {
 
-bool isUndoOrRedo(const QKeyEvent* key) {
-    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-           key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key->keyCombination() ==
-               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+enum class HistoryKey { None, Undo, Redo };
+
+HistoryKey historyKey(const QKeyEvent* key) {
+    const QKeyCombination keys = key->keyCombination();
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) return HistoryKey::Undo;
+    if (keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+        keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
 }
 
-// A text box keeps Ctrl+Z for its own typing; in the editor they undo the skin's steps, which
-// include the typing, on whichever window has the focus.
-class SkinUndoKeys : public QObject {
+// Ctrl+Z undoes the skin's last step and Ctrl+Y or Ctrl+Shift+Z redoes it, on whichever of the
+// editor's windows has the keyboard, a text box included: the skin's steps hold the typing too.
+class HistoryKeys : public QObject {
 public:
-    using QObject::QObject;
+    HistoryKeys(QObject* parent, QList<QWidget*> windows, std::function<void(HistoryKey)> act)
+        : QObject(parent), m_windows(std::move(windows)), m_act(std::move(act)) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride &&
-            isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
-            event->ignore();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const HistoryKey key = historyKey(static_cast<QKeyEvent*>(event));
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key == HistoryKey::None || !widget || !m_windows.contains(widget->window()))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // the key comes to the editor, not to a text box's own shortcut
             return true;
         }
-        return false;
+        m_act(key);
+        return true;
     }
+
+private:
+    QList<QWidget*> m_windows;
+    std::function<void(HistoryKey)> m_act;
 };
 
 // Binds a pair of options to one yes-or-no value of the skin, both ways.
 void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*set)(bool),
                  void (Skin::*changed)(bool)) {
     (skin.*set)(yes->isChecked());
-    QObject::connect(yes, &QRadioButton::toggled, &skin, [&skin, set](bool on) { (skin.*set)(on); });
-    QObject::connect(&skin, changed, yes, [yes, no](bool on) { (on ? yes : no)->setChecked(true); });
+    QObject::connect(yes, &QRadioButton::toggled, &skin,
+                     [&skin, set](bool on) { (skin.*set)(on); });
+    QObject::connect(&skin, changed, yes,
+                     [yes, no](bool on) { (on ? yes : no)->setChecked(true); });
 }
 
 }  // namespace
@@ -93,23 +109,14 @@ void Editor::bindSkin() {
 }
 
 void Editor::wireHistory() {
-    auto undo = [this] {
+    const QList<QWidget*> windows{m_lanceur.get(), m_ini.get(), m_commands.get(), m_photo.get()};
+    qApp->installEventFilter(new HistoryKeys(this, windows, [this](HistoryKey key) {
         m_skin.commitStep();
-        m_skin.history().undo();
-    };
-    auto redo = [this] {
-        m_skin.commitStep();
-        m_skin.history().redo();
-    };
-    auto* keys = new SkinUndoKeys(this);
-    for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(),
-                                                                m_commands.get(), m_photo.get()}) {
-        for (QLineEdit* field : w->findChildren<QLineEdit*>()) field->installEventFilter(keys);
-        connect(new QShortcut(QKeySequence::Undo, w), &QShortcut::activated, this, undo);
-        for (const QKeySequence& keysToRedo :
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-            connect(new QShortcut(keysToRedo, w), &QShortcut::activated, this, redo);
-    }
+        if (key == HistoryKey::Undo)
+            m_skin.history().undo();
+        else
+            m_skin.history().redo();
+    }));
     connect(&m_skin, &Skin::restored, this, &Editor::followRestoredSkin);
 }
 
@@ -127,8 +134,8 @@ bool Editor::mayClose() {
             return true;
         case QMessageBox::Save:
             // Saving is chosen on the last tab of the main window.
-            for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_ini.get(), m_commands.get(),
-                                                                        m_photo.get()})
+            for (EditorWindow* w :
+                 std::initializer_list<EditorWindow*>{m_ini.get(), m_commands.get(), m_photo.get()})
                 if (w->isVisible()) showInstead(*m_lanceur, *w);
             m_lanceur->show();
             m_lanceur->wizard()->setCurrentIndex(m_lanceur->wizard()->count() - 1);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +34,12 @@ struct Started {
         e->showMainWindow();
     }
     Lanceur& main() const { return e->lanceur(); }
+    // A click on the button, on an option's round mark.
     void click(EditorWindow& w, const char* name) const {
-        QTest::mouseClick(w.control<QAbstractButton>(QString::fromLatin1(name)), Qt::LeftButton);
+        auto* button = w.control<QAbstractButton>(QString::fromLatin1(name));
+        const bool option = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          option ? QPoint(6, button->height() / 2) : button->rect().center());
     }
     void choose(EditorWindow& w, const char* list, const QString& item) const {
         auto* box = w.control<QComboBox>(QString::fromLatin1(list));
@@ -64,7 +69,8 @@ struct Look {
 
     explicit Look(Skin& skin) {
         const Skin::Content& c = skin.content();
-        for (auto it = c.texts.begin(); it != c.texts.end(); ++it) texts.insert(it.key(), it.value());
+        for (auto it = c.texts.begin(); it != c.texts.end(); ++it)
+            texts.insert(it.key(), it.value());
         for (auto it = c.pictures.begin(); it != c.pictures.end(); ++it)
             pictures.insert(it.key(), it->displayed());
         for (auto it = c.offsets.begin(); it != c.offsets.end(); ++it)
@@ -100,7 +106,8 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("FF8000"));
         s.settle();
-        QCOMPARE(e.ini().control<Shape>(QStringLiteral("FSCc"))->fillColour(), QColor(0xFF, 0x80, 0));
+        QCOMPARE(e.ini().control<Shape>(QStringLiteral("FSCc"))->fillColour(),
+                 QColor(0xFF, 0x80, 0));
         QVERIFY(e.skin().isModified());
 
         s.undo(field);  // in the field itself: the skin's undo, not the text box's own
@@ -130,7 +137,8 @@ private slots:
         s.settle();
         const QPoint moved = e.skin().offset(QStringLiteral("Imglogo"));
         QVERIFY(moved != QPoint(0, 0));
-        const QImage movedLogo = s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed();
+        const QImage movedLogo =
+            s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed();
 
         const QString second = s.f.data(QStringLiteral("Pictures/two.bmp"));
         saveImage(second, filled(QSize(256, 192), Qt::blue));
@@ -142,16 +150,18 @@ private slots:
         s.undo(&s.main());
         QCOMPARE(e.skin().offset(QStringLiteral("Imglogo")), moved);
         QCOMPARE(s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed(), movedLogo);
-        QCOMPARE(s.main().control<PictureBox>(QStringLiteral("ImglogoTemp"))->picture().picture().size(),
-                 QSize(300, 250));
+        QCOMPARE(
+            s.main().control<PictureBox>(QStringLiteral("ImglogoTemp"))->picture().picture().size(),
+            QSize(300, 250));
         QVERIFY(samePixels(e.photo().findChild<PreviewElement*>(QStringLiteral("Imglogo"))->image(),
                            movedLogo));
         s.undo(&s.main());  // the nudge
         QCOMPARE(e.skin().offset(QStringLiteral("Imglogo")), QPoint(0, 0));
         s.redo(&s.main());
         s.redo(&s.main());
-        QCOMPARE(s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed().pixelColor(5, 5),
-                 QColor(Qt::blue));
+        QCOMPARE(
+            s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed().pixelColor(5, 5),
+            QColor(Qt::blue));
     }
 
     // Each kind of change is one step that undo takes back whole; what is not the skin is none.
@@ -161,25 +171,38 @@ private slots:
         const QList<std::pair<const char*, std::function<void()>>> actions{
             {"a + colour",
              [&] {
-                 e.ini().control<QLineEdit>(QStringLiteral("TailleSC"))->setText(QStringLiteral("123456"));
+                 e.ini()
+                     .control<QLineEdit>(QStringLiteral("TailleSC"))
+                     ->setText(QStringLiteral("123456"));
                  s.click(e.ini(), "cmdTVBG");
              }},
-            {"a screen from the collection", [&] { s.choose(s.main(), "CbEcranLancement01", QStringLiteral("Ambre")); }},
-            {"a command set", [&] { s.choose(e.commands(), "CbCommandes", QStringLiteral("Ambre")); }},
+            {"a screen from the collection",
+             [&] { s.choose(s.main(), "CbEcranLancement01", QStringLiteral("Ambre")); }},
+            {"a command set",
+             [&] { s.choose(e.commands(), "CbCommandes", QStringLiteral("Ambre")); }},
             {"an icon", [&] { s.choose(e.commands(), "Cnds", QStringLiteral("Ambre")); }},
-            {"the small progress bar", [&] { s.click(e.commands(), "OptCmd01"); }},
+            {"the small progress bar",
+             [&] {
+                 e.commands().show();
+                 s.click(e.commands(), "OptCmd01");
+             }},
             {"a jingle", [&] { s.choose(s.main(), "CbAudioStartup", QStringLiteral("Ambre")); }},
-            {"the menu background", [&] {
+            {"the menu background",
+             [&] {
                  s.click(e.ini(), "Option2");
                  s.choose(e.ini(), "Cbsunmenu", QStringLiteral("Ambre"));
              }},
-            {"a skin.ini from the collection", [&] { s.choose(s.main(), "CbINI", QStringLiteral("Ambre")); }},
-            {"a whole skin", [&] {
+            {"a skin.ini from the collection",
+             [&] { s.choose(s.main(), "CbINI", QStringLiteral("Ambre")); }},
+            {"a whole skin",
+             [&] {
                  auto* list = s.main().control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
-                 QListWidgetItem* item = list->findItems(QStringLiteral("Ambre"), Qt::MatchExactly).value(0);
+                 QListWidgetItem* item =
+                     list->findItems(QStringLiteral("Ambre"), Qt::MatchExactly).value(0);
                  QVERIFY(item);
                  list->setCurrentItem(item);
-                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                                    list->visualItemRect(item).center());
              }},
         };
         for (const auto& [name, act] : actions) {
@@ -218,11 +241,14 @@ private slots:
         QVERIFY(!e.skin().isModified());
         s.undo(&s.main());
         QVERIFY(e.skin().isModified());  // back before the saved point
+        s.redo(&s.main());
+        QVERIFY(!e.skin().isModified());
         s.click(s.main(), "CmdNouveauSkin");
         s.settle();
         QVERIFY(!e.skin().isModified());
         s.undo(&s.main());  // opening is a step too
-        QCOMPARE(e.lanceur().control<QLineEdit>(QStringLiteral("Title"))->text(), QStringLiteral("Neuf"));
+        QCOMPARE(e.lanceur().control<QLineEdit>(QStringLiteral("Title"))->text(),
+                 QStringLiteral("Neuf"));
     }
 
     void closingWithUnsavedChangesAsksFirst_data() {
