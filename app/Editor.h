@@ -82,6 +82,9 @@ public:
     // Writes the fields to SkinIniTarget in `layout`, asking before it replaces a file. False
     // when the file could not be written (a refusal is no failure).
     bool SkinIniWriter(skinini::Layout layout);
+    // Asks before SkinIniTarget is replaced, and says so when the user refuses. True when the
+    // file may be written.
+    bool mayReplaceIni(skinini::Layout layout);
     // The layout chosen on the saving tab.
     skinini::Layout chosenIniLayout() const;
 
@@ -128,11 +131,8 @@ private:
     void applyTexts();
     QLineEdit* skinField(std::string_view field) const;
 
-    // The groups of a skin load; each returns false where a picture could not be read.
-    bool loadScreenPictures();
-    bool loadIcons();
-    bool loadCommandBitmaps();
-    void loadJingles();
+    // What the previews show for a bitmap of the skin: its GIF companion, else the bitmap.
+    QImage shownInPreview(const QString& working) const;
     void applyColourRule(const colourrows::Row& row, const QString& text);
     void chooseLanguage(const QString& name);
     void writeClockCaption();

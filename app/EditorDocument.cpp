@@ -147,10 +147,7 @@ bool Editor::mayClose() {
 
 void Editor::followRestoredSkin() {
     PreviewSync();
-    auto shown = [this](const QString& working) {
-        const QImage companion = m_skin.companion(working);
-        return companion.isNull() ? m_skin.picture(working).displayed() : companion;
-    };
+    auto shown = [this](const QString& working) { return shownInPreview(working); };
     for (const skinlayout::Icon& icon : skinlayout::icons) {
         const QImage image = shown(qs(icon.working));
         for (const auto& [window, name] : iconPreviewCopies(icon.base))

@@ -2,9 +2,8 @@
 #include <QFileInfo>
 
 #include "app/Editor.h"
-#include "core/pictures/ImageFile.h"
 #include "core/preview/PreviewElement.h"
-#include "core/state/FileLookup.h"
+#include "core/skin/SkinLoader.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
@@ -35,18 +34,6 @@ const ScreenCopies* copiesOf(std::string_view file) {
     return nullptr;
 }
 
-// The file `name` below `folder`, letter case aside; empty when there is none.
-QString lookUp(const QString& folder, const QString& name) {
-    return filelookup::findFile(folder, name);
-}
-QString lookUp(const QString& folder, std::string_view name) { return lookUp(folder, qs(name)); }
-
-// The GIF companion standing beside the bitmap `bitmapPath`, or an empty string.
-QString companionOf(const QString& bitmapPath) {
-    const QFileInfo bitmap(bitmapPath);
-    return lookUp(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
-}
-
 }  // namespace
 
 void Editor::setPreviewImage(EditorWindow& window, const QString& name, const QImage& image) {
@@ -66,42 +53,6 @@ void Editor::buildInfoExcerpt() {
          {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
           static_cast<EditorWindow*>(m_photo.get())})
         setPreviewImage(*w, QStringLiteral("imgInfosA"), shown);
-}
-
-bool Editor::loadScreenPictures() {
-    const QString skin = m_state.SkinFolder;
-    const QString fallback = m_state.DefaultSkin();
-    for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
-        const QString own = lookUp(skin, screen.file);
-        const bool fromSkin = !own.isEmpty();
-        const std::optional<QImage> file =
-            imagefile::read(fromSkin ? own : lookUp(fallback, screen.file));
-        if (!file) return false;  // the rest of the screen pictures keep what they showed
-
-        m_lanceur->control<PictureBox>(qs(screen.source))->setBoxSize(file->size());
-        m_lanceur->control<PictureBox>(qs(screen.source))->setPicture(*file);
-        if (const ScreenCopies* copies = copiesOf(screen.file)) {
-            setPreviewImage(*m_ini, qs(copies->editorCopy), *file);
-            setPreviewImage(*m_photo, qs(copies->studioCopy), *file);
-        }
-        auto* working = m_lanceur->control<PictureBox>(qs(screen.working));
-        if (fromSkin) {
-            working->empty();
-            QPoint at(0, 0);
-            if (screen.movable) m_skin.setOffset(qs(screen.working), at);
-            working->drawAt(*file, at);
-        } else {
-            working->setPicture(*file);  // the offset is left as it was
-        }
-        if (screen.file == "logo.bmp")
-            setPreviewImage(*m_photo, QStringLiteral("Imglogo"),
-                            fromSkin ? working->displayed() : *file);
-        if (screen.file == "client.bmp") {
-            buildInfoExcerpt();
-            setPreviewImage(*m_photo, QStringLiteral("imgclient"), working->displayed());
-        }
-    }
-    return true;
 }
 
 QList<std::pair<EditorWindow*, QString>> Editor::iconPreviewCopies(std::string_view base) {
@@ -126,80 +77,48 @@ QList<std::pair<EditorWindow*, QString>> Editor::iconPreviewCopies(std::string_v
     return copies;
 }
 
-bool Editor::loadIcons() {
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        const QString file =
-            qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-        QString path = lookUp(m_state.SkinFolder, file);
-        if (path.isEmpty()) path = lookUp(m_state.DefaultSkin(), file);
-        const std::optional<QImage> bitmap = imagefile::read(path);
-        if (!bitmap) return false;
-        m_commands->control<PictureBox>(qs(icon.working))->setPicture(*bitmap);
-        // The GIF companion counts only beside the bitmap that is used.
-        const QString gif = companionOf(path);
-        std::optional<QImage> shown = bitmap;
-        if (!gif.isEmpty()) {
-            shown = imagefile::read(gif);
-            if (!shown) return false;
-        }
-        m_skin.setCompanion(qs(icon.working), gif.isEmpty() ? QImage() : *shown);
-        for (const auto& [window, name] : iconPreviewCopies(icon.base))
-            setPreviewImage(*window, name, *shown);
-    }
-    return true;
-}
+void Editor::SkinLoader() {
+    SkinIniReader();
+    const skinloader::Loaded loaded =
+        skinloader::loadPictures(m_skin, m_state.SkinFolder, m_state.DefaultSkin());
 
-bool Editor::loadCommandBitmaps() {
-    const QString skin = m_state.SkinFolder;
-    const QString fallback = m_state.DefaultSkin();
-    for (int i = 0; i < int(skinlayout::commandBitmaps.size()); ++i) {
-        const skinlayout::CommandBitmap& command = skinlayout::commandBitmaps[i];
-        QString path = lookUp(skin, command.read);
-        if (path.isEmpty()) path = lookUp(fallback, command.read);
-        if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        const std::optional<QImage> bitmap = imagefile::read(path);
-        if (!bitmap) return false;
-        m_commands->control<PictureBox>(qs(command.working))->setPicture(*bitmap);
-        if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
-        const QString gif = companionOf(path);
-        std::optional<QImage> shown = bitmap;
-        if (!gif.isEmpty()) {
-            shown = imagefile::read(gif);
-            if (!shown) return false;
+    // The previews that a load fills at once; the others follow at the next PreviewSync.
+    for (const skinloader::Loaded::Screen& screen : loaded.screens) {
+        const QImage file = m_skin.picture(qs(screen.picture->source)).picture();
+        if (const ScreenCopies* copies = copiesOf(screen.picture->file)) {
+            setPreviewImage(*m_ini, qs(copies->editorCopy), file);
+            setPreviewImage(*m_photo, qs(copies->studioCopy), file);
         }
-        m_skin.setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
-        const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
-                                                               : QStringLiteral("imgcheckA");
+        const QImage working = m_skin.picture(qs(screen.picture->working)).displayed();
+        if (screen.picture->file == "logo.bmp")
+            setPreviewImage(*m_photo, QStringLiteral("Imglogo"), screen.fromSkin ? working : file);
+        if (screen.picture->file == "client.bmp") {
+            buildInfoExcerpt();
+            setPreviewImage(*m_photo, QStringLiteral("imgclient"), working);
+        }
+    }
+    for (const skinlayout::Icon* icon : loaded.icons) {
+        const QImage shown = shownInPreview(qs(icon->working));
+        for (const auto& [window, name] : iconPreviewCopies(icon->base))
+            setPreviewImage(*window, name, shown);
+    }
+    const auto& commands = skinlayout::commandBitmaps;
+    for (const skinlayout::CommandBitmap* command : loaded.commands) {
+        const char* copy = command == &commands[skinlayout::closeButtonIndex] ? "ImgclosebtnA"
+                           : command == &commands[skinlayout::checkMarkIndex] ? "imgcheckA"
+                                                                              : nullptr;
+        if (!copy) continue;
+        const QImage shown = shownInPreview(qs(command->working));
         for (EditorWindow* w :
              {static_cast<EditorWindow*>(m_lanceur.get()), static_cast<EditorWindow*>(m_ini.get()),
               static_cast<EditorWindow*>(m_photo.get())})
-            setPreviewImage(*w, copy, *shown);
+            setPreviewImage(*w, QString::fromLatin1(copy), shown);
     }
-    return true;
 }
 
-void Editor::loadJingles() {
-    auto pick = [this](std::string_view name, Skin::Jingle which) {
-        const QString own = lookUp(m_state.SkinFolder, name);
-        if (!own.isEmpty()) {
-            m_skin.setJingle(which, own);
-            return;
-        }
-        const QString fallback = lookUp(m_state.DefaultSkin(), name);
-        if (!fallback.isEmpty()) m_skin.setJingle(which, fallback);
-    };
-    pick(skinlayout::startupJingle, Skin::Jingle::Startup);
-    pick(skinlayout::shutdownJingle, Skin::Jingle::Shutdown);
-}
-
-void Editor::SkinLoader() {
-    // Each group is a failure boundary: a picture that cannot be read abandons the rest of its
-    // group, and the next group still loads.
-    SkinIniReader();
-    loadScreenPictures();
-    loadIcons();
-    loadCommandBitmaps();
-    loadJingles();
+QImage Editor::shownInPreview(const QString& working) const {
+    const QImage companion = m_skin.companion(working);
+    return companion.isNull() ? m_skin.picture(working).displayed() : companion;
 }
 
 void Editor::PreviewSync() {

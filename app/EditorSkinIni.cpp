@@ -11,6 +11,7 @@
 #include "app/Editor.h"
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
+#include "core/skin/SkinLoader.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/FileLookup.h"
@@ -57,28 +58,29 @@ QLineEdit* Editor::skinField(std::string_view field) const {
 }
 
 void Editor::SkinIniReader() {
-    if (!skinini::readFile(m_state.SkinIniPath, m_state.ColourTable)) return;
-    skinini::fillFields(m_state.ColourTable, [this](std::string_view field, const QString& text) {
-        m_skin.setText(qs(field), text);
-    });
+    skinloader::readIni(m_skin, m_state.SkinIniPath, m_state.ColourTable);
+}
+
+bool Editor::mayReplaceIni(skinini::Layout layout) {
+    if (!QFileInfo::exists(m_state.SkinIniTarget)) return true;
+    const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006");
+    const QString question =
+        m_state.TextTable.text(u"Code01007") + u'\n' +
+        m_state.TextTable.text(layout == skinini::Layout::SP4 ? u"Code01008" : u"Code01014");
+    if (prompts::askYesNo(m_lanceur.get(), title, question)) return true;
+    prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01009"));
+    return false;
 }
 
 bool Editor::SkinIniWriter(skinini::Layout layout) {
-    const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006");
-    if (QFileInfo::exists(m_state.SkinIniTarget)) {
-        const QString question =
-            m_state.TextTable.text(u"Code01007") + u'\n' +
-            m_state.TextTable.text(layout == skinini::Layout::SP4 ? u"Code01008" : u"Code01014");
-        if (!prompts::askYesNo(m_lanceur.get(), title, question)) {
-            prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01009"));
-            return true;  // refused: nothing written, nothing failed
-        }
-    }
-    const QByteArray bytes = skinini::format(
-        layout, [this](std::string_view field) { return m_skin.text(qs(field)); });
+    if (!mayReplaceIni(layout)) return true;  // refused: nothing written, nothing failed
+    const QByteArray bytes =
+        skinini::format(layout, [this](std::string_view field) { return m_skin.text(qs(field)); });
     if (!skinini::writeFile(m_state.SkinIniTarget, bytes)) return false;
     if (m_state.IniSavedNotice == u"oui")
-        prompts::notify(m_lanceur.get(), title, m_state.TextTable.text(u"Code01010"));
+        prompts::notify(m_lanceur.get(),
+                        QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006"),
+                        m_state.TextTable.text(u"Code01010"));
     return true;
 }
 

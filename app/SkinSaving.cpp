@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "app/Editor.h"
+#include "core/skin/SkinSaver.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -27,81 +28,7 @@
 
 namespace {
 
-// The screen pictures in the order they are written.
-constexpr std::array<std::string_view, 6> screenWriteOrder{
-    "logo.bmp", "c_text.bmp", "client.bmp", "c_file.bmp", "desktop.bmp", "scmenu.bmp"};
-
-const skinlayout::ScreenPicture& screenByFile(std::string_view file) {
-    return *std::find_if(skinlayout::screenPictures.begin(), skinlayout::screenPictures.end(),
-                         [file](const skinlayout::ScreenPicture& s) { return s.file == file; });
-}
-
-// The command bitmaps are written in the order of their written names, letter case aside.
-std::array<const skinlayout::CommandBitmap*, skinlayout::commandBitmaps.size()>
-commandWriteOrder() {
-    std::array<const skinlayout::CommandBitmap*, skinlayout::commandBitmaps.size()> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = &skinlayout::commandBitmaps[i];
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) {
-        return qs(a->written).compare(qs(b->written), Qt::CaseInsensitive) < 0;
-    });
-    return order;
-}
-
-// A skin folder's name is one path component: anything that would make the folder land
-// elsewhere (a separator of either kind, "." or "..") is a name no folder can have, and so is
-// an empty name, which would make the destination folder itself the skin folder.
-bool canNameFolder(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..") return false;
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
-}
-
 bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
-
-// Where `name` goes in `folder` (ending with "/"). A file already there under another letter
-// case is the same file on the card: it is rewritten in place rather than doubled.
-QString destination(const QString& folder, const QString& name) {
-    const QString existing = filelookup::findNoCase(folder, name);
-    return existing.isEmpty() ? folder + name : existing;
-}
-
-// The shell reads uncompressed bottom-up BMPs only; Qt writes RGB32 that way, in 24 bits.
-// The file is replaced only once the whole new picture is on disk.
-bool writeBitmap(const QString& path, const QImage& image) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-// Copies `source` over `target` without ever leaving a half copy or a deleted target behind.
-bool copyFile(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0 || (n > 0 && out.write(buffer, n) != n)) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0) break;
-    }
-    return out.commit();
-}
-
-// Both paths name one file: the same file on the same device, however they are spelt. Letter
-// case counts only where the file system itself ignores it.
-bool sameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
-                                                  std::filesystem::path(b.toStdU16String()), error);
-    return !error && same;
-}
 
 QString withSlash(QString folder) {
     if (!folder.endsWith(u'/')) folder += u'/';
@@ -140,107 +67,42 @@ void SkinSaving::SkinSaver() {
     WorkingState& state = m_editor.state();
     Lanceur& main = m_editor.lanceur();
     auto* bar = main.control<QProgressBar>(QStringLiteral("ProgressBar1"));
-    bar->setRange(0, 46);
+    bar->setRange(0, skinsaver::totalSteps);
     bar->setValue(0);
     bar->show();
-    auto advance = [bar](int steps) { bar->setValue(bar->value() + steps); };
 
-    QString stage;
-    auto fail = [&] {
-        prompts::notify(&main, messageTitle(), text(u"Code01011") + QStringLiteral(" :") + stage);
+    const skinini::Layout layout = m_editor.chosenIniLayout();
+    skinsaver::Questions questions;
+    questions.replaceFolder = [&] {
+        return prompts::askYesNo(&main, messageTitle(),
+                                 text(u"Code01013") + u'\n' + text(u"Code01014"));
     };
+    questions.replaceIni = [this, &state, layout](const QString& iniPath) {
+        state.SkinIniTarget = iniPath;
+        state.IniSavedNotice = QStringLiteral("non");
+        return m_editor.mayReplaceIni(layout);
+    };
+    questions.advance = [bar](int steps) { bar->setValue(bar->value() + steps); };
+    const skinsaver::Result result =
+        skinsaver::save(m_editor.skin(), state.SaveFolder, state.SaveSkinName, layout, questions);
+    if (!result.iniPath.isEmpty()) {
+        state.SkinIniTarget = result.iniPath;
+        state.IniSavedNotice = QStringLiteral("non");
+    }
 
-    const QString skin = state.SaveFolder + state.SaveSkinName;
-    const QString folder = withSlash(skin);
-    if (canNameFolder(state.SaveSkinName) && isFolder(skin)) {
-        // Replacing: nothing is created, not even a missing "ico" folder.
-        if (!prompts::askYesNo(&main, messageTitle(),
-                               text(u"Code01013") + u'\n' + text(u"Code01014"))) {
+    switch (result.outcome) {
+        case skinsaver::Outcome::Done:
+            m_editor.skin().markSaved();
+            prompts::notify(&main, messageTitle(), text(u"Code01020"));
+            break;
+        case skinsaver::Outcome::Refused:
             prompts::notify(&main, messageTitle(), text(u"Code01009"));
-            return;
-        }
-    } else {
-        if (!canNameFolder(state.SaveSkinName) || !QDir().mkdir(skin) ||
-            !QDir().mkdir(folder + qs(skinlayout::iconFolder))) {
-            fail();
-            return;
-        }
-        advance(2);
+            break;
+        case skinsaver::Outcome::Failed:
+            prompts::notify(&main, messageTitle(),
+                            text(u"Code01011") + QStringLiteral(" :") + result.stage);
+            break;
     }
-
-    stage = QStringLiteral("Images des menus");
-    for (std::string_view file : screenWriteOrder) {
-        const skinlayout::ScreenPicture& screen = screenByFile(file);
-        if (!writeBitmap(destination(folder, qs(screen.file)),
-                         main.control<PictureBox>(qs(screen.working))->displayed())) {
-            fail();
-            return;
-        }
-        advance(1);
-    }
-    LanceurINI& ini = m_editor.ini();
-    if (ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked() &&
-        !writeBitmap(destination(folder, qs(skinlayout::submenu.file)),
-                     ini.control<PictureBox>(qs(skinlayout::submenu.working))->displayed())) {
-        fail();
-        return;
-    }
-    advance(1);
-
-    stage = QStringLiteral("Image Icônes");
-    LanceurCommandesIcones& commands = m_editor.commands();
-    const QString found = filelookup::findNoCase(folder, qs(skinlayout::iconFolder));
-    const QString icons = withSlash(found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found);
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        if (!writeBitmap(destination(icons, qs(icon.base) + QStringLiteral(".bmp")),
-                         commands.control<PictureBox>(qs(icon.working))->displayed())) {
-            fail();
-            return;
-        }
-        advance(1);
-    }
-
-    stage = QStringLiteral("Image Commandes");
-    for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
-        if (!writeBitmap(destination(folder, qs(command->written)),
-                         commands.control<PictureBox>(qs(command->working))->displayed())) {
-            fail();
-            return;
-        }
-        advance(1);
-    }
-
-    stage = QStringLiteral("Skin.ini");
-    state.SkinIniTarget = destination(folder, qs(skinlayout::skinIni));
-    state.IniSavedNotice = QStringLiteral("non");
-    if (!m_editor.SkinIniWriter(m_editor.chosenIniLayout())) {
-        fail();
-        return;
-    }
-    advance(1);
-
-    // A jingle saved back into the folder it was loaded from is left as it is.
-    auto copyJingle = [&](const QString& source, std::string_view name) {
-        if (source.isEmpty() || !QFileInfo(source).isFile()) return true;
-        const QString target = destination(folder, qs(name));
-        if (sameFile(source, target)) return true;
-        return copyFile(source, target);
-    };
-    stage = QStringLiteral("Audio StartUp");
-    if (!copyJingle(m_editor.skin().jingle(Skin::Jingle::Startup), skinlayout::startupJingle)) {
-        fail();
-        return;
-    }
-    advance(1);
-    stage = QStringLiteral("Audio ShutDown");
-    if (!copyJingle(m_editor.skin().jingle(Skin::Jingle::Shutdown), skinlayout::shutdownJingle)) {
-        fail();
-        return;
-    }
-    advance(1);
-
-    m_editor.skin().markSaved();
-    prompts::notify(&main, messageTitle(), text(u"Code01020"));
 }
 
 void SkinSaving::saveAndHideProgress() {

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QUndoCommand>
 
+#include "core/state/SkinLayout.h"
+
 namespace {
 
 // One step of the history: the skin before and after it. The pictures inside are shared with
@@ -43,6 +45,31 @@ private:
 }  // namespace
 
 Skin::Skin(QObject* parent) : QObject(parent) {
+    // A blank skin: every picture at its size on its background, before anything is loaded.
+    // The screens are black; the bitmaps and icons stand on the card's see-through green; the
+    // sources take the size of what is read into them.
+    auto qs = [](std::string_view text) {
+        return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    };
+    const QColor seeThroughGreen(0, 255, 0);
+    for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
+        m_content.pictures.insert(qs(screen.working),
+                                  WorkingPicture(QSize(screen.width, screen.height), Qt::black));
+        m_content.pictures.insert(qs(screen.source), WorkingPicture(QSize(1, 1), Qt::white));
+    }
+    const skinlayout::ScreenPicture& menu = skinlayout::submenu;
+    m_content.pictures.insert(qs(menu.working),
+                              WorkingPicture(QSize(menu.width, menu.height), Qt::white));
+    m_content.pictures.insert(qs(menu.source), WorkingPicture(QSize(1, 1), Qt::white));
+    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
+        m_content.pictures.insert(
+            qs(command.working),
+            WorkingPicture(QSize(command.width, command.height), seeThroughGreen));
+    for (const skinlayout::Icon& icon : skinlayout::icons)
+        m_content.pictures.insert(
+            qs(icon.working),
+            WorkingPicture(QSize(skinlayout::iconSize, skinlayout::iconSize), seeThroughGreen));
+    m_stepBase = m_content;
     connect(&m_history, &QUndoStack::cleanChanged, this, [this] { announceModified(); });
 }
 

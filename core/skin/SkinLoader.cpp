@@ -1,0 +1,130 @@
+#include "core/skin/SkinLoader.h"
+
+#include <QFileInfo>
+
+#include "core/pictures/ImageFile.h"
+#include "core/skin/Skin.h"
+#include "core/skinini/SkinIniReader.h"
+#include "core/state/FileLookup.h"
+
+namespace skinloader {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString lookUp(const QString& folder, const QString& name) {
+    return filelookup::findFile(folder, name);
+}
+
+// The file `name` from the skin, else from the default skin; empty when in neither.
+QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
+    const QString own = lookUp(folder, name);
+    return own.isEmpty() ? lookUp(defaultSkin, name) : own;
+}
+
+// Gives `working` its bitmap and the skin its companion. False when either cannot be read.
+bool takeBitmap(Skin& skin, const QString& working, const QString& path) {
+    const std::optional<QImage> bitmap = imagefile::read(path);
+    if (!bitmap) return false;
+    // The companion counts only beside the bitmap that is used.
+    const QString gif = companionOf(path);
+    std::optional<QImage> companion;
+    if (!gif.isEmpty()) {
+        companion = imagefile::read(gif);
+        if (!companion) return false;
+    }
+    skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
+    skin.setCompanion(working, companion.value_or(QImage()));
+    return true;
+}
+
+bool loadScreens(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+    for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
+        const QString own = lookUp(folder, qs(screen.file));
+        const bool fromSkin = !own.isEmpty();
+        const std::optional<QImage> file =
+            imagefile::read(fromSkin ? own : lookUp(defaultSkin, qs(screen.file)));
+        if (!file) return false;  // the rest of the screen pictures keep what they showed
+
+        skin.editPicture(qs(screen.source), [&file](WorkingPicture& p) {
+            p.setSize(file->size());
+            p.setPicture(*file);
+        });
+        if (fromSkin) {
+            // The skin's own picture is placed afresh, at the top-left corner.
+            const QPoint at(0, 0);
+            if (screen.movable) skin.setOffset(qs(screen.working), at);
+            skin.editPicture(qs(screen.working), [&file, at](WorkingPicture& p) {
+                p.empty();
+                p.drawAt(*file, at);
+            });
+        } else {
+            // The default skin's picture fills the box; the offset is left as it was.
+            skin.editPicture(qs(screen.working),
+                             [&file](WorkingPicture& p) { p.setPicture(*file); });
+        }
+        loaded.screens.append({&screen, fromSkin});
+    }
+    return true;
+}
+
+bool loadIcons(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+    for (const skinlayout::Icon& icon : skinlayout::icons) {
+        const QString file =
+            qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
+        if (!takeBitmap(skin, qs(icon.working), ownOrDefault(folder, defaultSkin, file)))
+            return false;
+        loaded.icons.append(&icon);
+    }
+    return true;
+}
+
+bool loadCommands(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps) {
+        const QString path = ownOrDefault(folder, defaultSkin, qs(command.read));
+        if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
+        if (!takeBitmap(skin, qs(command.working), path)) return false;
+        loaded.commands.append(&command);
+    }
+    return true;
+}
+
+void loadJingles(Skin& skin, const QString& folder, const QString& defaultSkin) {
+    const std::pair<std::string_view, Skin::Jingle> jingles[] = {
+        {skinlayout::startupJingle, Skin::Jingle::Startup},
+        {skinlayout::shutdownJingle, Skin::Jingle::Shutdown}};
+    for (const auto& [name, which] : jingles) {
+        // Missing from both: the jingle stays as it was.
+        const QString path = ownOrDefault(folder, defaultSkin, qs(name));
+        if (!path.isEmpty()) skin.setJingle(which, path);
+    }
+}
+
+}  // namespace
+
+QString companionOf(const QString& bitmapPath) {
+    const QFileInfo bitmap(bitmapPath);
+    return lookUp(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
+}
+
+bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
+    if (!skinini::readFile(iniPath, table)) return false;
+    skinini::fillFields(table, [&skin](std::string_view field, const QString& text) {
+        skin.setText(qs(field), text);
+    });
+    return true;
+}
+
+Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin) {
+    Loaded loaded;
+    loaded.screensComplete = loadScreens(skin, folder, defaultSkin, loaded);
+    loaded.iconsComplete = loadIcons(skin, folder, defaultSkin, loaded);
+    loaded.commandsComplete = loadCommands(skin, folder, defaultSkin, loaded);
+    loadJingles(skin, folder, defaultSkin);
+    return loaded;
+}
+
+}  // namespace skinloader

@@ -1,0 +1,166 @@
+#include "core/skin/SkinSaver.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "core/skin/SafeWrite.h"
+#include "core/skin/Skin.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+
+namespace skinsaver {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The screen pictures in the order they are written.
+constexpr std::array<std::string_view, 6> screenWriteOrder{
+    "logo.bmp", "c_text.bmp", "client.bmp", "c_file.bmp", "desktop.bmp", "scmenu.bmp"};
+
+const skinlayout::ScreenPicture& screenByFile(std::string_view file) {
+    return *std::find_if(skinlayout::screenPictures.begin(), skinlayout::screenPictures.end(),
+                         [file](const skinlayout::ScreenPicture& s) { return s.file == file; });
+}
+
+// The command bitmaps are written in the order of their written names, letter case aside.
+std::array<const skinlayout::CommandBitmap*, skinlayout::commandBitmaps.size()>
+commandWriteOrder() {
+    std::array<const skinlayout::CommandBitmap*, skinlayout::commandBitmaps.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = &skinlayout::commandBitmaps[i];
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) {
+        return qs(a->written).compare(qs(b->written), Qt::CaseInsensitive) < 0;
+    });
+    return order;
+}
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+QString withSlash(QString folder) {
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
+// Where `name` goes in `folder` (ending with "/"). A file already there under another letter
+// case is the same file on the card: it is rewritten in place rather than doubled.
+QString destinationOf(const QString& folder, const QString& name) {
+    const QString existing = filelookup::findNoCase(folder, name);
+    return existing.isEmpty() ? folder + name : existing;
+}
+
+// The card's shell reads uncompressed bottom-up BMPs only; Qt writes RGB32 that way, in 24 bits.
+bool writeBitmap(const QString& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
+    return safewrite::writeFile(path, bytes);
+}
+
+// Both paths name one file: the same file on the same device, however they are spelt. Letter
+// case counts only where the file system itself ignores it.
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                                  std::filesystem::path(b.toStdU16String()), error);
+    return !error && same;
+}
+
+}  // namespace
+
+bool canNameFolder(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+Result save(const Skin& skin, const QString& destination, const QString& name,
+            skinini::Layout layout, const Questions& questions) {
+    Result result;
+    auto advance = [&questions](int steps) {
+        if (questions.advance) questions.advance(steps);
+    };
+    auto picture = [&skin](std::string_view working) {
+        return skin.picture(qs(working)).displayed();
+    };
+
+    const QString target = destination + name;
+    const QString folder = withSlash(target);
+    if (canNameFolder(name) && isFolder(target)) {
+        // Replacing: nothing is created, not even a missing "ico" folder.
+        if (questions.replaceFolder && !questions.replaceFolder()) {
+            result.outcome = Outcome::Refused;
+            return result;
+        }
+    } else {
+        if (!canNameFolder(name) || !QDir().mkdir(target) ||
+            !QDir().mkdir(folder + qs(skinlayout::iconFolder)))
+            return result;
+        advance(2);
+    }
+
+    result.stage = QStringLiteral("Images des menus");
+    for (std::string_view file : screenWriteOrder) {
+        const skinlayout::ScreenPicture& screen = screenByFile(file);
+        if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.working)))
+            return result;
+        advance(1);
+    }
+    if (skin.menuPicture() && !writeBitmap(destinationOf(folder, qs(skinlayout::submenu.file)),
+                                           picture(skinlayout::submenu.working)))
+        return result;
+    advance(1);
+
+    result.stage = QStringLiteral("Image Icônes");
+    const QString found = filelookup::findNoCase(folder, qs(skinlayout::iconFolder));
+    const QString icons = withSlash(found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found);
+    for (const skinlayout::Icon& icon : skinlayout::icons) {
+        if (!writeBitmap(destinationOf(icons, qs(icon.base) + QStringLiteral(".bmp")),
+                         picture(icon.working)))
+            return result;
+        advance(1);
+    }
+
+    result.stage = QStringLiteral("Image Commandes");
+    for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
+        if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->working)))
+            return result;
+        advance(1);
+    }
+
+    result.stage = QStringLiteral("Skin.ini");
+    result.iniPath = destinationOf(folder, qs(skinlayout::skinIni));
+    if (!QFileInfo::exists(result.iniPath) || !questions.replaceIni ||
+        questions.replaceIni(result.iniPath)) {
+        const QByteArray bytes = skinini::format(
+            layout, [&skin](std::string_view field) { return skin.text(qs(field)); });
+        if (!safewrite::writeFile(result.iniPath, bytes)) return result;
+    }
+    advance(1);
+
+    // A jingle saved back into the folder it was loaded from is left as it is.
+    const std::tuple<Skin::Jingle, std::string_view, const char*> jingles[] = {
+        {Skin::Jingle::Startup, skinlayout::startupJingle, "Audio StartUp"},
+        {Skin::Jingle::Shutdown, skinlayout::shutdownJingle, "Audio ShutDown"}};
+    for (const auto& [which, file, stage] : jingles) {
+        result.stage = QString::fromLatin1(stage);
+        const QString source = skin.jingle(which);
+        if (!source.isEmpty() && QFileInfo(source).isFile()) {
+            const QString jingle = destinationOf(folder, qs(file));
+            if (!sameFile(source, jingle) && !safewrite::copyFile(source, jingle)) return result;
+        }
+        advance(1);
+    }
+
+    result.outcome = Outcome::Done;
+    result.stage.clear();
+    return result;
+}
+
+}  // namespace skinsaver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "core/skinini/SkinIniWriter.h"
+
+class Skin;
+
+// Writing a whole skin folder: the six screens, the menu background when the skin has a picture
+// for it, the ten icons in "ico", the 24 command bitmaps, skin.ini and the jingles, each file
+// under its fixed name and replaced only once its new content is complete.
+namespace skinsaver {
+
+// The steps a whole save counts, and what the saver asks of whoever runs it.
+inline constexpr int totalSteps = 46;
+
+struct Questions {
+    // The skin folder exists already: may it be written over?
+    std::function<bool()> replaceFolder;
+    // The skin.ini at the path given exists already: may it be replaced? No leaves it and the
+    // save goes on.
+    std::function<bool(const QString& iniPath)> replaceIni;
+    // `steps` more steps are done.
+    std::function<void(int steps)> advance;
+};
+
+enum class Outcome { Done, Refused, Failed };
+
+struct Result {
+    Outcome outcome = Outcome::Failed;
+    // Where it failed, as the error message names it ("Images des menus", "Image Icônes",
+    // "Image Commandes", "Skin.ini", "Audio StartUp", "Audio ShutDown"); empty when the folder
+    // itself could not be made.
+    QString stage;
+    QString iniPath;  // the skin.ini written or kept
+};
+
+// A skin folder's name is one path component: empty, ".", ".." or a name holding a separator
+// or NUL is no name a folder can take.
+bool canNameFolder(const QString& name);
+
+// Saves `skin` into the folder `name` inside `destination` (ending with "/"), skin.ini in
+// `layout`.
+Result save(const Skin& skin, const QString& destination, const QString& name,
+            skinini::Layout layout, const Questions& questions);
+
+}  // namespace skinsaver
