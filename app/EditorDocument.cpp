@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "app/Editor.h"
+#include "core/preview/SkinPreview.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -17,6 +18,7 @@
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
@@ -147,21 +149,6 @@ bool Editor::mayClose() {
 
 void Editor::followRestoredSkin() {
     PreviewSync();
-    auto shown = [this](const QString& working) { return shownInPreview(working); };
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        const QImage image = shown(qs(icon.working));
-        for (const auto& [window, name] : iconPreviewCopies(icon.base))
-            setPreviewImage(*window, name, image);
-    }
-    const QList<EditorWindow*> previews{m_lanceur.get(), m_ini.get(), m_photo.get()};
-    const std::pair<int, const char*> companionCopies[] = {
-        {skinlayout::closeButtonIndex, "ImgclosebtnA"}, {skinlayout::checkMarkIndex, "imgcheckA"}};
-    for (const auto& [index, copy] : companionCopies) {
-        const QImage image = shown(qs(skinlayout::commandBitmaps[index].working));
-        for (EditorWindow* w : previews) setPreviewImage(*w, QString::fromLatin1(copy), image);
-    }
-    const QImage menu = m_skin.picture(qs(skinlayout::submenu.working)).displayed();
-    for (EditorWindow* w : previews) setPreviewImage(*w, QStringLiteral("ImgsubmenuA"), menu);
-    const QImage logo = m_skin.picture(QStringLiteral("Imglogo")).displayed();
-    setPreviewImage(*m_photo, QStringLiteral("Imglogo"), logo);
+    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
+        skinpreview::showPictures(*view->scene(), m_skin);
 }

@@ -3,6 +3,7 @@
 
 #include "app/Editor.h"
 #include "core/preview/PreviewElement.h"
+#include "core/preview/SkinPreview.h"
 #include "core/skin/SkinLoader.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -11,6 +12,7 @@
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
 
 namespace {
 
@@ -122,74 +124,10 @@ QImage Editor::shownInPreview(const QString& working) const {
 }
 
 void Editor::PreviewSync() {
-    Lanceur& main = *m_lanceur;
-    auto working = [&main](const char* name) {
-        return main.control<PictureBox>(QString::fromLatin1(name))->displayed();
-    };
-    setPreviewImage(*m_photo, QStringLiteral("Imglogo"), working("Imglogo"));
-    setPreviewImage(*m_photo, QStringLiteral("imgclient"), working("imgclient"));
-
-    const QImage menu = working("imgSCMenu");
-    const QImage files = working("ImgCFile");
-    const QImage desktop = working("ImgDesktop");
-    setPreviewImage(main, QStringLiteral("imgSCMenuA"), menu);
-    setPreviewImage(main, QStringLiteral("imgC_FileA"), files);
-    setPreviewImage(main, QStringLiteral("imgDesktopA"), desktop);
-
-    auto* excerpt = main.control<PictureBox>(QStringLiteral("imgInfos"));
-    excerpt->drawAt(working("imgclient"), QPoint(0, 0));
-    const QImage info = excerpt->displayed();
-    setPreviewImage(main, QStringLiteral("imgInfosA"), info);
-
-    const QImage text = working("imgc_text");
-    setPreviewImage(*m_ini, QStringLiteral("imgSCMenuA"), menu);
-    setPreviewImage(*m_ini, QStringLiteral("imgC_FileA"), files);
-    setPreviewImage(*m_ini, QStringLiteral("imgDesktopA"), desktop);
-    setPreviewImage(*m_ini, QStringLiteral("imgC_TextA"), text);
-    setPreviewImage(*m_ini, QStringLiteral("imgInfosA"), info);
-    setPreviewImage(*m_photo, QStringLiteral("imgSCMenuA"), menu);
-    setPreviewImage(*m_photo, QStringLiteral("imgC_FileA"), files);
-    setPreviewImage(*m_photo, QStringLiteral("imgDesktopA"), desktop);
-    setPreviewImage(*m_photo, QStringLiteral("imgc_textA"), text);
-    setPreviewImage(*m_photo, QStringLiteral("imgInfosA"), info);
-
-    // The command bitmaps shown in the preview: title bars, progress bar, scroll bars, buttons.
-    auto command = [this](const char* name) {
-        return m_commands->control<PictureBox>(QString::fromLatin1(name))->displayed();
-    };
-    const QImage titleActive = command("imgtitlea");
-    const QImage titleInactive = command("imgtitled");
-    const QImage progressBack = command("imgprgbard");
-    const QImage progressFill = command("imgprgbara");
-    for (EditorWindow* w :
-         {static_cast<EditorWindow*>(&main), static_cast<EditorWindow*>(m_ini.get())}) {
-        setPreviewImage(*w, QStringLiteral("imgtitleaA"), titleActive);
-        setPreviewImage(*w, QStringLiteral("imgtitledA"), titleInactive);
-    }
-    setPreviewImage(main, QStringLiteral("imgprgbard"), progressBack);
-    setPreviewImage(main, QStringLiteral("imgprgbara"), progressFill);
-    setPreviewImage(*m_photo, QStringLiteral("imgtitleaA"), titleActive);
-    setPreviewImage(*m_photo, QStringLiteral("imgtitledA"), titleInactive);
-    setPreviewImage(*m_photo, QStringLiteral("imgprgbard"), progressBack);
-    setPreviewImage(*m_photo, QStringLiteral("imgprgbara"), progressFill);
-
-    const QList<EditorWindow*> previews{&main, m_ini.get(), m_photo.get()};
-    const struct {
-        const char* source;
-        const char* element;
-        int count;
-    } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2},
-                      {"imgsb_part", "Imgsb_partA", 4},
-                      {"imgsb_body", "Imgsb_bodyA", 2}};
-    for (const auto& part : scrollBars) {
-        const QImage image = command(part.source);
-        for (int i = 0; i < part.count; ++i)
-            for (EditorWindow* w : previews) setPreviewImage(*w, arrayName(part.element, i), image);
-    }
-    for (EditorWindow* w : previews) {
-        setPreviewImage(*w, QStringLiteral("ImgchangeA"), command("imgchange"));
-        setPreviewImage(*w, QStringLiteral("ImgmulitsvA"), command("imgmulitsv"));
-        setPreviewImage(*w, QStringLiteral("ImgsetpatchA"), command("imgsetpatch"));
-    }
+    // The excerpt box of the information tab shows what the previews' information window shows.
+    m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"))
+        ->drawAt(m_skin.picture(QStringLiteral("imgclient")).displayed(), QPoint(0, 0));
+    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
+        skinpreview::syncPictures(*view->scene(), m_skin);
     emit previewSynced();
 }

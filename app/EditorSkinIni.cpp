@@ -11,6 +11,7 @@
 #include "app/Editor.h"
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
+#include "core/preview/SkinPreview.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
@@ -176,22 +177,14 @@ void Editor::wireSkinIni() {
 }
 
 void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
-    using colourrows::Property;
-    const bool special = colourrows::isSpecialText(row, text);
-    // Every assignment converts on its own; a text that does not convert changes nothing.
-    auto colourOf = [&]() -> std::optional<QColor> {
-        return colournotation::skinTextToColour(special ? qs(row.defaultColour) : text);
-    };
-
-    if (const std::optional<QColor> c = colourOf())
+    if (const std::optional<QColor> c = skinpreview::colourOf(row, text))
         m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
 
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];
-        if (element.property == Property::MenuBackground) {
+        if (element.property == colourrows::Property::MenuBackground) {
             // The menu background takes the colour only from a text of its own, never a default.
-            if (special) continue;
-            const std::optional<QColor> c = colourOf();
+            const std::optional<QColor> c = skinpreview::menuBackgroundColour(row, text);
             if (!c) continue;
             auto* background = m_ini->control<PictureBox>(qs(element.name));
             background->setBackground(*c);
@@ -199,27 +192,16 @@ void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
             for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
                 if (PreviewElement* copy = view->element(QStringLiteral("ImgsubmenuA")))
                     copy->setImage(shown);
-            continue;
-        }
-        if (element.editorOnly) {
+        } else if (element.editorOnly) {
             // The text-view sample of the colour editor's third page.
-            if (const std::optional<QColor> c = colourOf()) {
+            if (const std::optional<QColor> c = skinpreview::colourOf(row, text)) {
                 auto* sample = m_ini->control<QLabel>(qs(element.name));
                 QPalette pal = sample->palette();
                 pal.setColor(QPalette::WindowText, *c);
                 sample->setPalette(pal);
             }
-            continue;
-        }
-        const int first = element.first < 0 ? 0 : element.first;
-        const int last = element.first < 0 ? 0 : element.last;
-        for (int i = first; i <= last; ++i) {
-            const QString name = element.first < 0 ? qs(element.name) : arrayName(element.name, i);
-            for (PreviewView* view : {m_ini->preview(), m_lanceur->preview(), m_photo->preview()}) {
-                PreviewElement* target = view->element(name);
-                if (!target) continue;
-                if (const std::optional<QColor> c = colourOf()) target->setColour(*c);
-            }
         }
     }
+    for (PreviewView* view : {m_ini->preview(), m_lanceur->preview(), m_photo->preview()})
+        skinpreview::applyColour(*view->scene(), row, text);
 }

@@ -18,7 +18,6 @@ public:
     PreviewOptions(Editor& editor, EditorWindow& window, PreviewView& preview);
 
 private:
-    void setVisible(const QStringList& names, bool visible);
     void moveDropDown(int dx);
     void resetDropDown();
     void applyView();

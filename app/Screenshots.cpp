@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "app/Editor.h"
+#include "core/preview/ScenePainter.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/scratch/LanceurAPP.h"
@@ -21,22 +22,24 @@ Screenshots::Screenshots(Editor& editor) : m_editor(editor) {
     auto* cutOut2 = scratch.control<PictureBox>(QStringLiteral("Screenshot2"));
 
     Lanceur& main = editor.lanceur();
-    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot01")), &QPushButton::clicked, this,
-            [this, &main, capture, cutOut] {
+    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot01")), &QPushButton::clicked,
+            this, [this, &main, capture, cutOut] {
                 // The main preview's grey frame with both screens.
                 PreviewView* preview = main.preview();
-                shoot(main, *preview, *capture, *cutOut, preview->rect());
+                shoot(main, preview->grab(preview->rect()).toImage(), *capture, *cutOut);
             });
     LanceurPhoto& studio = editor.photo();
-    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot01")), &QPushButton::clicked, this,
-            [this, &studio, capture2, cutOut2] {
-                // The handheld with its two screens, left of the options panel.
-                shoot(studio, studio, *capture2, *cutOut2, QRect(QPoint(0, 0), cutOut2->size()));
+    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot01")), &QPushButton::clicked,
+            this, [this, &studio, capture2, cutOut2] {
+                // The handheld with its two screens, left of the options panel: drawn by the same
+                // painter as the command line's picture of a skin.
+                shoot(studio, scenepainter::renderStudio(*studio.preview()->scene()), *capture2,
+                      *cutOut2);
             });
-    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked, this,
-            [this, &main] { openFolder(main); });
-    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked, this,
-            [this, &studio] { openFolder(studio); });
+    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked,
+            this, [this, &main] { openFolder(main); });
+    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked,
+            this, [this, &studio] { openFolder(studio); });
 }
 
 QString Screenshots::targetFile() const {
@@ -45,29 +48,31 @@ QString Screenshots::targetFile() const {
     // screenshot folder and nothing else.
     if (title.contains(u'/') || title.contains(u'\\') || title.contains(QChar(0))) return {};
     const ClockTexts& c = m_editor.state().clock;
-    return m_editor.state().paths.screenShots() + title + u' ' + c.ClockYear + u'-' + c.ClockMonth + u'-' +
-           c.ClockDay + u' ' + c.ClockHour + u'h' + c.ClockMinute + u'm' + c.ClockSecond + QStringLiteral("s.bmp");
+    return m_editor.state().paths.screenShots() + title + u' ' + c.ClockYear + u'-' + c.ClockMonth +
+           u'-' + c.ClockDay + u' ' + c.ClockHour + u'h' + c.ClockMinute + u'm' + c.ClockSecond +
+           QStringLiteral("s.bmp");
 }
 
-bool Screenshots::TakeScreenshot(QWidget& source, PictureBox& capture, PictureBox& cutOut, const QRect& area) {
+bool Screenshots::TakeScreenshot(const QImage& shot, PictureBox& capture, PictureBox& cutOut) {
     m_editor.state().clock = ClockTexts::capture(m_editor.now());
-    // The area is rendered straight into the capture picture: no clipboard, no key press, and
-    // whatever covers the window on the desktop is not in the picture.
-    capture.setPicture(source.grab(area).toImage());
+    // The preview is rendered straight into the capture picture: no clipboard, no key press,
+    // and whatever covers the window on the desktop is not in the picture.
+    capture.setPicture(shot);
     cutOut.drawAt(capture.displayed(), QPoint(0, 0));
     const QString file = targetFile();
     if (file.isEmpty()) return false;
     QDir().mkpath(m_editor.state().paths.screenShots());
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    return cutOut.displayed().convertToFormat(QImage::Format_RGB32).save(&out, "BMP") && out.commit();
+    return cutOut.displayed().convertToFormat(QImage::Format_RGB32).save(&out, "BMP") &&
+           out.commit();
 }
 
-void Screenshots::shoot(EditorWindow& window, QWidget& source, PictureBox& capture, PictureBox& cutOut,
-                        const QRect& area) {
+void Screenshots::shoot(EditorWindow& window, const QImage& shot, PictureBox& capture,
+                        PictureBox& cutOut) {
     // The notice says what happened: done, or that an error occurred (never a success that
     // wrote nothing).
-    const bool written = TakeScreenshot(source, capture, cutOut, area);
+    const bool written = TakeScreenshot(shot, capture, cutOut);
     prompts::notify(&window, QStringLiteral("Trelvane: Screenshot"),
                     m_editor.state().TextTable.text(written ? u"Code01042" : u"Code01011"), true);
 }
@@ -75,7 +80,8 @@ void Screenshots::shoot(EditorWindow& window, QWidget& source, PictureBox& captu
 void Screenshots::openFolder(EditorWindow& window) {
     const WorkingState& state = m_editor.state();
     const QString title = QStringLiteral("Trelvane: ") + state.TextTable.text(u"Code01003");
-    const QString question = state.TextTable.text(u"Code01004") + u'\n' + state.TextTable.text(u"Code01043");
+    const QString question =
+        state.TextTable.text(u"Code01004") + u'\n' + state.TextTable.text(u"Code01043");
     if (prompts::askYesNo(&window, title, question))
         m_editor.openExternally(QUrl::fromLocalFile(state.paths.screenShots()));
 }

@@ -5,7 +5,7 @@
 class Editor;
 class EditorWindow;
 class PictureBox;
-class QWidget;
+class QImage;
 
 // Screenshots of the main preview and of the photo studio, written as BMP files into
 // DATA/ScreenShots, and the button that opens that folder.
@@ -20,11 +20,11 @@ public:
     QString targetFile() const;
 
 private:
-    // Captures `area` of `source` through the scratch pictures and writes the cut-out. False
-    // when no file could be written.
-    bool TakeScreenshot(QWidget& source, PictureBox& capture, PictureBox& cutOut, const QRect& area);
+    // Takes the picture `shot` through the scratch pictures and writes the cut-out. False when
+    // no file could be written.
+    bool TakeScreenshot(const QImage& shot, PictureBox& capture, PictureBox& cutOut);
     // Takes a screenshot and tells the user on `window` how it went.
-    void shoot(EditorWindow& window, QWidget& source, PictureBox& capture, PictureBox& cutOut, const QRect& area);
+    void shoot(EditorWindow& window, const QImage& shot, PictureBox& capture, PictureBox& cutOut);
     void openFolder(EditorWindow& window);
 
     Editor& m_editor;

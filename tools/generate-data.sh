@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates everything the editor ships that is drawn or synthesised rather than written by
 # hand: the default skin data/Defaut, the sample skins data/Collection/Minuit and
-# data/Collection/Ambre, and the editor's own pictures in ui/resources.
+# data/Collection/Ambre, and the editor's own pictures in ui/resources and core/resources.
 #
 # Usage: tools/generate-data.sh [build folder]   (default: ./build)
 # Needs what scripts/setup.sh installs: cmake, Qt 6, ImageMagick, sox and lame.
@@ -28,6 +28,10 @@ for skin in "${SKINS[@]}"; do
 done
 
 "$BUILD/bin/skingen" "$ROOT/data" "$ROOT/ui/resources" "$WORK/companions"
+# The pictures the miniature itself is drawn with belong to the core.
+for picture in Handheld MaskTop MaskBottom IconeJeu; do
+    mv "$ROOT/ui/resources/$picture.png" "$ROOT/core/resources/$picture.png"
+done
 
 # GIF companions: the pictures' transparent pixels become the GIF's transparent colour. The
 # pictures have far fewer than 256 colours; +dither keeps every one of them exact.
@@ -73,4 +77,4 @@ jingle "$ROOT/data/Collection/Minuit/shutdown.mp3" triangle 0.16 1.0 880.00 659.
 jingle "$ROOT/data/Collection/Ambre/startup.mp3" pluck 0.11 1.0 349.23 440.00 523.25 698.46
 jingle "$ROOT/data/Collection/Ambre/shutdown.mp3" pluck 0.13 1.0 698.46 523.25 440.00 349.23
 
-echo "generated: ${SKINS[*]/#/data/} and ui/resources"
+echo "generated: ${SKINS[*]/#/data/}, ui/resources and core/resources"

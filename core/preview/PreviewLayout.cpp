@@ -357,6 +357,10 @@ void build(PreviewScene& scene) {
         if (row.rightAligned) e->setAlignment(Qt::AlignRight);
         if (row.hidden) e->setVisible(false);
     }
+    // The game's own icon is a sample that belongs to the editor, never to a skin.
+    const QImage gameIcon(QStringLiteral(":/resources/IconeJeu.png"));
+    for (const char* name : {"imgIconeJeu(0)", "imgIconeJeu(1)"})
+        if (PreviewElement* e = scene.element(QString::fromLatin1(name))) e->setImage(gameIcon);
 }
 
 }  // namespace previewlayout

@@ -19,7 +19,7 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     y += two ? 20 : 32;
 
-    const auto& options = displayOptionBoxes;
+    const auto& options = displayoptions::boxes;
     for (int i = 0; i < 9; ++i) {
         const int column = two && i >= 5 ? 1 : 0;
         const int row = two && i >= 5 ? i - 5 : i;

@@ -1,0 +1,115 @@
+#include "core/preview/DisplayOptions.h"
+
+#include "core/preview/PreviewScene.h"
+
+namespace displayoptions {
+
+namespace {
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* n : list) out << QString::fromLatin1(n);
+    return out;
+}
+
+const QStringList menuTexts =
+    names({"TMWC_MenuSelectText", "TMWC_MenuText1", "TMWC_MenuText2", "TMWC_MenuText3"});
+const QStringList dropDown =
+    names({"TMWC_MenuLetfBG", "TFrameBrightcadre", "ImgsubmenuA", "imgcheckA",
+           "TMWC_MenuSubSelectBG", "TMWC_MenuSubText(0)", "TMWC_MenuSubText(1)",
+           "TMWC_MenuSubText(2)", "TMWC_MenuSubSelectText", "TMWC_MenuSubFlag"});
+const QStringList fileList =
+    names({"ImgrphA", "TFileSelectText(1)", "ImgpthA(1)", "TFileSelectText(0)", "ImgpthA(0)",
+           "TFileSelectBG(1)", "TFileSelectPlay", "imgIconeJeu(0)", "TFileSelectBG(0)",
+           "TFileSelectCursor"});
+const QStringList extraIcons =
+    names({"imgnds", "imggba", "imgsav", "imgunk", "imgtxt", "imgbmp", "imgwav", "imgdpg"});
+const QStringList infoWindow =
+    names({"TTitleA_Text",    "TTitleA_TextShadow(0)", "TClienttext(0)", "TClienttext(1)",
+           "TClienttext(2)",  "TClienttext(3)",        "TClienttext(4)", "TClienttext(5)",
+           "imgtitleaA",      "ImgclosebtnA",          "imgIconeJeu(1)", "imgInfosA",
+           "ImgchangeA",      "ImgmulitsvA",           "ImgsetpatchA",   "Imgsb_bgA(1)",
+           "Imgsb_partA(2)",  "Imgsb_partA(3)",        "Imgsb_bodyA(1)", "TFrameBright(5)",
+           "TFrameBright(4)", "TFrameDark(5)",         "TFrameDark(4)"});
+const QStringList progressBar = names({"imgprgbara", "imgprgbard"});
+const QStringList listFrame =
+    names({"TFrameBright(0)", "TFrameBright(1)", "TFrameDark(0)", "TFrameDark(1)"});
+const QStringList listScrollBar =
+    names({"Imgsb_bgA(0)", "Imgsb_partA(0)", "Imgsb_partA(1)", "Imgsb_bodyA(0)"});
+const QStringList bottomBar = names({"imgprgbara", "imgprgbard", "imgtitledA", "TTitleD_Text"});
+
+// The elements each check box shows and hides.
+const std::pair<std::string_view, const QStringList*> shownByBox[] = {
+    {"ChekAFF05", &menuTexts},  {"ChekAFF01", &dropDown},   {"ChekAFF02", &fileList},
+    {"ChekAFF04", &extraIcons}, {"ChekAFF03", &infoWindow}, {"ChekAFF07", &progressBar},
+};
+
+}  // namespace
+
+void setVisible(PreviewScene& scene, const QStringList& elements, bool visible) {
+    for (const QString& name : elements)
+        if (PreviewElement* e = scene.element(name)) e->setVisible(visible);
+}
+
+void applyBox(PreviewScene& scene, std::string_view box, bool on) {
+    for (const auto& [name, elements] : shownByBox)
+        if (name == box) setVisible(scene, *elements, on);
+    if (box == "ChekAFF08") setVisible(scene, names({"TMWC_MenuSelectBG"}), on);
+    if (box == "ChekAFF09") setVisible(scene, names({"TTitleD_Text"}), on);
+    if (box == "ChekAFF06") {
+        // The reduced menu cursor.
+        if (PreviewElement* cursor = scene.element(QStringLiteral("TMWC_MenuSelectBG"))) {
+            QRect r = cursor->rect();
+            r.setWidth(on ? 5 : 39);
+            cursor->setRect(r);
+        }
+    }
+}
+
+QStringList applyView(PreviewScene& scene, View view) {
+    using Screen = PreviewElement::Screen;
+    // The browser group: everything the upper screen shows in the standard view.
+    const QStringList browser = names({"imgSCMenuA", "TMWC_MenuSelectBG", "imgC_FileA"}) +
+                                menuTexts + dropDown + fileList + extraIcons + listFrame +
+                                listScrollBar;
+    auto place = [&scene, &browser](Screen screen) {
+        for (const QString& name : browser)
+            if (PreviewElement* e = scene.element(name)) e->setScreen(screen);
+    };
+    const QStringList browserFrame =
+        names({"imgSCMenuA", "imgC_FileA"}) + listFrame + listScrollBar;
+
+    switch (view) {
+        case View::Logo:  // the launch screen above, the file browser alone below
+            place(Screen::Lower);
+            setVisible(scene, browserFrame, true);
+            setVisible(scene, names({"imgDesktopA"}) + infoWindow + bottomBar, false);
+            setVisible(scene, names({"Imglogo"}), true);
+            setVisible(scene, names({"imgclient", "imgc_textA"}), false);
+            return names(
+                {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04"});
+        case View::Client:  // the information windows above, the text reader below
+            setVisible(scene,
+                       browserFrame + names({"imgDesktopA", "Imglogo"}) + infoWindow + bottomBar,
+                       false);
+            setVisible(scene, names({"imgclient", "imgc_textA"}), true);
+            return {};
+        case View::Standard:
+            break;
+    }
+    place(Screen::Upper);
+    setVisible(scene, browserFrame, true);
+    setVisible(scene, names({"imgDesktopA"}) + bottomBar, true);
+    setVisible(scene, names({"Imglogo", "imgclient", "imgc_textA"}), false);
+    QStringList all;
+    for (const Box& b : boxes) all << QString::fromLatin1(b.name);
+    return all;
+}
+
+void showView(PreviewScene& scene, View view) {
+    const QStringList usable = applyView(scene, view);
+    for (const Box& b : boxes)
+        applyBox(scene, b.name, usable.contains(QString::fromLatin1(b.name)) && b.checked);
+}
+
+}  // namespace displayoptions
