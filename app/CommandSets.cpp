@@ -90,9 +90,10 @@ void CommandSets::takeCommandSet(const QString& name) {
         m_editor.skin().setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
         const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
                                                                : QStringLiteral("imgcheckA");
-        Editor::setPreviewImage(m_editor.lanceur(), copy, *shown);
-        Editor::setPreviewImage(m_editor.ini(), copy, *shown);
-        Editor::setPreviewImage(m_editor.photo(), copy, *shown);
+        const QImage previewed = m_editor.shownInPreview(qs(command.working));
+        Editor::setPreviewImage(m_editor.lanceur(), copy, previewed);
+        Editor::setPreviewImage(m_editor.ini(), copy, previewed);
+        Editor::setPreviewImage(m_editor.photo(), copy, previewed);
     }
 }
 
@@ -117,8 +118,9 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         m_editor.skin().setCompanion(qs(icon.working), QImage());
     }
     if (!shown) return;
+    const QImage previewed = m_editor.shownInPreview(qs(icon.working));
     for (const auto& [window, element] : m_editor.iconPreviewCopies(icon.base))
-        Editor::setPreviewImage(*window, element, *shown);
+        Editor::setPreviewImage(*window, element, previewed);
 }
 
 void CommandSets::setProgressBarSize(bool small) {

@@ -99,6 +99,9 @@ public:
     static void setPreviewImage(EditorWindow& window, const QString& name, const QImage& image);
     // The preview copies of a file-type icon ("pth", "nds", ...) on the three windows.
     QList<std::pair<EditorWindow*, QString>> iconPreviewCopies(std::string_view base);
+    // What the previews show for a bitmap of the skin: its GIF companion, else the bitmap with
+    // its see-through green.
+    QImage shownInPreview(const QString& working) const;
     // Rebuilds the information excerpt from the client picture and copies it to the previews.
     void buildInfoExcerpt();
     // The card's drive list and its folder status.
@@ -131,8 +134,6 @@ private:
     void applyTexts();
     QLineEdit* skinField(std::string_view field) const;
 
-    // What the previews show for a bitmap of the skin: its GIF companion, else the bitmap.
-    QImage shownInPreview(const QString& working) const;
     void applyColourRule(const colourrows::Row& row, const QString& text);
     void chooseLanguage(const QString& name);
     void writeClockCaption();

@@ -119,8 +119,7 @@ void Editor::SkinLoader() {
 }
 
 QImage Editor::shownInPreview(const QString& working) const {
-    const QImage companion = m_skin.companion(working);
-    return companion.isNull() ? m_skin.picture(working).displayed() : companion;
+    return skinpreview::shownBitmap(m_skin, working);
 }
 
 void Editor::PreviewSync() {

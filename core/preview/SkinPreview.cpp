@@ -25,13 +25,24 @@ QImage working(const Skin& skin, const char* name) {
     return skin.picture(QString::fromLatin1(name)).displayed();
 }
 
-// A bitmap as the previews show it: its GIF companion where the skin has one.
 QImage shown(const Skin& skin, std::string_view workingName) {
-    const QImage companion = skin.companion(qs(workingName));
-    return companion.isNull() ? skin.picture(qs(workingName)).displayed() : companion;
+    return shownBitmap(skin, qs(workingName));
 }
 
 }  // namespace
+
+QImage shownBitmap(const Skin& skin, const QString& working) {
+    const QImage companion = skin.companion(working);
+    if (!companion.isNull()) return companion;
+    QImage image = skin.picture(working).displayed().convertToFormat(QImage::Format_ARGB32);
+    const QRgb green = qRgb(0, 255, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == green) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
 
 std::optional<QColor> colourOf(const colourrows::Row& row, const QString& text) {
     return colournotation::skinTextToColour(

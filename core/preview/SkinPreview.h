@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,10 @@ void applyColour(PreviewScene& scene, const colourrows::Row& row, const QString&
 
 // The menu background's colour for the text of its row, which never takes a default.
 std::optional<QColor> menuBackgroundColour(const colourrows::Row& row, const QString& text);
+
+// A bitmap of the skin as the previews show it: its GIF companion where the skin has one, else
+// the bitmap with its pure green (00FF00) see-through, as the card's shell draws it.
+QImage shownBitmap(const Skin& skin, const QString& working);
 
 // Brings the scene's copies of the working pictures into step with the skin: the screens, the
 // information excerpt, the title, progress and scroll bars and the buttons of the information

@@ -113,7 +113,9 @@ QString companionOf(const QString& bitmapPath) {
 bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
     if (!skinini::readFile(iniPath, table)) return false;
     skinini::fillFields(table, [&skin](std::string_view field, const QString& text) {
-        skin.setText(qs(field), text);
+        // A field keeps what fits on a line the card's shell can read.
+        const int limit = skinini::maxFieldLength(field);
+        skin.setText(qs(field), limit >= 0 ? text.left(limit) : text);
     });
     return true;
 }

@@ -25,6 +25,15 @@ const QColor green(0, 255, 0);
 const QColor marker(Qt::magenta);
 
 // A picture whose top-left pixel is see-through, as a GIF companion has.
+// `image` with its pure green pixels see-through, as the card's shell draws a bitmap.
+QImage withSeeThroughGreen(const QImage& image) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (out.pixel(x, y) == qRgb(0, 255, 0)) out.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return out;
+}
+
 QImage seeThrough(QSize size, const QColor& colour) {
     QImage image = filled(size, colour).convertToFormat(QImage::Format_ARGB32);
     image.setPixelColor(0, 0, Qt::transparent);
@@ -355,8 +364,12 @@ private slots:
         const std::string working = "img" + base.toStdString();
         QVERIFY(samePixels(box(e, working)->displayed(),
                            inBox(QSize(32, 32), expected(expectedWorking))));
+        // Without a companion the preview draws the bitmap's pure green see-through.
+        const QImage previewed = expectedPreview.endsWith(u"bmp")
+                                     ? withSeeThroughGreen(expected(expectedPreview))
+                                     : expected(expectedPreview);
         for (const auto& [w, name] : iconCopies(e, base))
-            QVERIFY2(samePixels(previewImage(*w, name), expected(expectedPreview)),
+            QVERIFY2(samePixels(previewImage(*w, name), previewed),
                      qPrintable(w->objectName() + u' ' + name));
 
         // The other icons are left alone.
