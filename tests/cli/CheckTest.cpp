@@ -1,0 +1,362 @@
+// trelvane-cli check, run as a skin maker runs it: the built program on skin folders on disk,
+// judged by its exit status, its lines of output and the files it leaves behind.
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
+void put32(QByteArray& out, quint32 v) {
+    for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// A BMP with a 40-byte header written field by field, so that forms a picture library would
+// never write (top-down rows, 16 bits, run-length data) can be made on purpose. `pixels` is
+// the pixel data as stored; a grey colour table comes with 8 bits.
+QByteArray bmp(qint32 width, qint32 height, quint16 bitCount, quint32 compression,
+               const QByteArray& pixels) {
+    QByteArray palette;
+    if (bitCount == 8)
+        for (int i = 0; i < 256; ++i)
+            palette.append(char(i)).append(char(i)).append(char(i)).append('\0');
+    const quint32 start = 14 + 40 + quint32(palette.size());
+    QByteArray file("BM");
+    put32(file, start + quint32(pixels.size()));
+    put32(file, 0);
+    put32(file, start);
+    put32(file, 40);
+    put32(file, quint32(width));
+    put32(file, quint32(height));
+    put16(file, 1);
+    put16(file, bitCount);
+    put32(file, compression);
+    put32(file, quint32(pixels.size()));
+    put32(file, 2835);
+    put32(file, 2835);
+    put32(file, 0);
+    put32(file, 0);
+    return file + palette + pixels;
+}
+
+// A 256x192 screen at 16 bits per pixel with its rows stored from the top.
+QByteArray topDown16() { return bmp(256, -192, 16, 0, QByteArray(256 * 2 * 192, '\x1F')); }
+
+// A 256x192 screen at 8 bits, run-length encoded: two runs of 128 pixels a row.
+QByteArray rle8Screen() {
+    QByteArray stream;
+    for (int y = 0; y < 192; ++y) stream.append("\x80\x10\x80\x20\x00\x00", 6);
+    stream.append("\x00\x01", 2);
+    return bmp(256, 192, 8, 1, stream);
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, format)) qFatal("could not encode a fixture");
+    return bytes;
+}
+
+QImage filled(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(0x20, 0x60, 0xA0));
+    return image;
+}
+
+bool copyTree(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    for (const QFileInfo& entry :
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() ? !copyTree(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("could not read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// Everything below `root`: each entry's path with its size, time and content hash.
+QMap<QString, QString> snapshot(const QString& root) {
+    QMap<QString, QString> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString facts = info.isDir() ? QStringLiteral("folder") : QString::number(info.size());
+        facts += u' ' + QString::number(info.lastModified().toMSecsSinceEpoch());
+        if (info.isFile())
+            facts += u' ' + QString::fromLatin1(QCryptographicHash::hash(readFile(info.filePath()),
+                                                                         QCryptographicHash::Sha256)
+                                                    .toHex());
+        entries.insert(QDir(root).relativeFilePath(info.filePath()), facts);
+    }
+    return entries;
+}
+
+struct Run {
+    int status = -1;
+    QStringList lines;  // standard output, a line each
+    QString errors;     // standard error
+};
+
+}  // namespace
+
+class CheckTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString program;
+
+    // A fresh copy of the shipped default skin in the folder `name` of the temporary folder.
+    QString defaultSkin(const QString& name) {
+        const QString target = dir.filePath(name);
+        QDir(target).removeRecursively();
+        if (!copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut", target))
+            qFatal("could not copy the default skin");
+        return target;
+    }
+
+    Run run(const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(program, arguments);
+        Run result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.status = process.exitCode();
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        result.lines = out.split(u'\n', Qt::SkipEmptyParts);
+        result.errors = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    // The damages of the sample together: a top-down 16-bit bitmap, a missing file, a
+    // 200-character skin.ini line and a line ending in LF alone.
+    QString brokenSkin(const QString& name) {
+        const QString skin = defaultSkin(name);
+        writeFile(skin + "/desktop.bmp", topDown16());
+        QFile::remove(skin + "/sdspeed.bmp");
+        QByteArray ini = readFile(skin + "/skin.ini");
+        ini.replace("Title=Defaut\r\n", "Title=" + QByteArray(194, 'T') + "\r\n");
+        ini.replace("Author=Trelvane\r\n", "Author=Trelvane\n");
+        writeFile(skin + "/skin.ini", ini);
+        return skin;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        program = qEnvironmentVariable("TRELVANE_CLI");
+        QVERIFY2(QFileInfo(program).isExecutable(), "TRELVANE_CLI names no program");
+    }
+
+    void defaultSkinChecksClean() {
+        const QString skin = defaultSkin("clean");
+        const Run result = run({"check", skin});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.lines, QStringList());
+        QCOMPARE(result.errors, QString());
+    }
+
+    void brokenSkinFailsWithALineForEachFinding() {
+        const QString skin = brokenSkin("broken");
+        const Run result = run({"check", skin});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.errors, QString());
+        QCOMPARE(result.lines.size(), 4);
+        // Each line is "FOLDER: FILE: sentence"; skin.ini has two findings of its own.
+        QStringList files;
+        for (const QString& line : result.lines) {
+            QVERIFY2(line.startsWith(skin + ": "), qPrintable(line));
+            const QString rest = line.mid(skin.size() + 2);
+            files << rest.section(QStringLiteral(": "), 0, 0);
+            QVERIFY2(!rest.section(QStringLiteral(": "), 1).trimmed().isEmpty(), qPrintable(line));
+        }
+        files.sort();
+        QCOMPARE(files, QStringList({"desktop.bmp", "sdspeed.bmp", "skin.ini", "skin.ini"}));
+        const QString all = result.lines.join(u'\n');
+        QVERIFY2(all.contains("16 bits per pixel") && all.contains("top-down"), qPrintable(all));
+        QVERIFY2(all.contains("default skin"), qPrintable(all));
+        QVERIFY2(all.contains("200 characters"), qPrintable(all));
+        QVERIFY2(all.contains("LF alone"), qPrintable(all));
+    }
+
+    void unreadableBitmap_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+
+        const QByteArray logo =
+            readFile(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut/logo.bmp");
+        QTest::newRow("PNG under .bmp")
+            << "logo.bmp" << encoded(filled(QSize(256, 192)), "PNG") << "PNG";
+        QTest::newRow("JPEG under .bmp")
+            << "client.bmp" << encoded(filled(QSize(256, 192)), "JPEG") << "JPEG";
+        QTest::newRow("RLE8") << "c_file.bmp" << rle8Screen() << "RLE8";
+        QTest::newRow("truncated") << "logo.bmp" << logo.first(logo.size() - 768) << "cut short";
+        QTest::newRow("255x192 screen")
+            << "c_text.bmp" << encoded(filled(QSize(255, 192)), "BMP") << "255x192";
+        QTest::newRow("icon of 32x31")
+            << "ico/gba.bmp" << encoded(filled(QSize(32, 31)), "BMP") << "32x31";
+    }
+
+    // One damaged picture, one line naming it, exit status 1.
+    void unreadableBitmap() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        const QString skin = defaultSkin(QStringLiteral("damaged-") + QTest::currentDataTag());
+        writeFile(skin + u'/' + file, bytes);
+
+        const Run result = run({"check", skin});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.lines.size(), 1);
+        QVERIFY2(result.lines.first().startsWith(skin + ": " + file + ": "),
+                 qPrintable(result.lines.first()));
+        QVERIFY2(result.lines.first().contains(says), qPrintable(result.lines.first()));
+    }
+
+    // The card ignores letter case: a skin written in capitals is as readable as the default.
+    void upperCaseNamesCheckClean() {
+        const QString skin = defaultSkin("upper");
+        QDirIterator it(skin, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QStringList paths;
+        while (it.hasNext()) paths << it.next();
+        // Deepest first, so that a file is renamed before the folder that holds it.
+        std::sort(paths.begin(), paths.end(),
+                  [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
+        for (const QString& path : paths) {
+            const QFileInfo info(path);
+            QVERIFY(QDir().rename(path, info.path() + u'/' + info.fileName().toUpper()));
+        }
+        QVERIFY(QFileInfo(skin + "/ICO/NDS.BMP").isFile());
+        QVERIFY(QFileInfo(skin + "/LOGO.BMP").isFile());
+
+        const Run clean = run({"check", skin});
+        QCOMPARE(clean.status, 0);
+        QCOMPARE(clean.lines, QStringList());
+
+        // A finding names the file as it is on disk.
+        writeFile(skin + "/ICO/NDS.BMP", encoded(filled(QSize(16, 16)), "BMP"));
+        const Run damaged = run({"check", skin});
+        QCOMPARE(damaged.status, 1);
+        QCOMPARE(damaged.lines.size(), 1);
+        QVERIFY2(damaged.lines.first().startsWith(skin + ": ICO/NDS.BMP: "),
+                 qPrintable(damaged.lines.first()));
+    }
+
+    // Several folders: findings of each under its own name, exit 1 if any folder has one.
+    void severalFolders() {
+        const QString clean = defaultSkin("several-clean");
+        const QString broken = brokenSkin("several-broken");
+        const Run result = run({"check", clean, broken});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.lines.size(), 4);
+        for (const QString& line : result.lines)
+            QVERIFY2(line.startsWith(broken + ": "), qPrintable(line));
+
+        QCOMPARE(run({"check", clean, clean}).status, 0);
+    }
+
+    // A folder whose name starts with "-" is checked after "--".
+    void folderAfterDoubleDash() {
+        defaultSkin("-dash");
+        const Run result = run({"check", "--", "-dash"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QString());
+        QCOMPARE(run({"check", "-dash"}).status, 2);
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");  // what the error message must name
+
+        QTest::newRow("no command") << QStringList() << "no command";
+        QTest::newRow("unknown command") << QStringList{"chek"} << "chek";
+        QTest::newRow("no folder") << QStringList{"check"} << "no FOLDER";
+        QTest::newRow("unknown option") << QStringList{"check", "--fix", "clean"} << "--fix";
+        QTest::newRow("missing folder") << QStringList{"check", "nowhere"} << "nowhere";
+        QTest::newRow("a file") << QStringList{"check", "clean/logo.bmp"} << "clean/logo.bmp";
+        // A bad name among good ones stops the run before anything is checked or printed.
+        QTest::newRow("bad among good")
+            << QStringList{"check", "clean", "broken", "nowhere"} << "nowhere";
+        QTest::newRow("help on unknown command") << QStringList{"help", "chek"} << "chek";
+    }
+
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        defaultSkin("clean");
+        brokenSkin("broken");
+        const Run result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.lines, QStringList());
+        QVERIFY2(result.errors.contains(named), qPrintable(result.errors));
+        QVERIFY2(result.errors.contains("Usage:") || result.errors.contains("help"),
+                 qPrintable(result.errors));
+    }
+
+    void help_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+
+        QTest::newRow("--help") << QStringList{"--help"} << "check FOLDER...";
+        QTest::newRow("help") << QStringList{"help"} << "check FOLDER...";
+        QTest::newRow("help check") << QStringList{"help", "check"} << "Exit status";
+        // Asking for help checks nothing, even with a folder that would fail.
+        QTest::newRow("check --help") << QStringList{"check", "broken", "--help"} << "Exit status";
+    }
+
+    void help() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        brokenSkin("broken");
+        const Run result = run(arguments);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QString());
+        QVERIFY2(result.lines.join(u'\n').contains(says), qPrintable(result.lines.join(u'\n')));
+        QVERIFY(!result.lines.join(u'\n').contains("broken:"));
+    }
+
+    // Checking never writes: not in the skin (whatever it holds), nor beside it.
+    void checkWritesNothing() {
+        const QString skin = brokenSkin("untouched");
+        writeFile(skin + "/logo.bmp", encoded(filled(QSize(256, 192)), "PNG"));
+        writeFile(skin + "/c_file.bmp", rle8Screen());
+        QVERIFY(QDir(skin + "/ico").removeRecursively());
+        QFile::remove(skin + "/startup.mp3");
+        defaultSkin("untouched-clean");
+
+        const QMap<QString, QString> before = snapshot(dir.path());
+        QCOMPARE(run({"check", skin, dir.filePath("untouched-clean")}).status, 1);
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(CheckTest)
+#include "CheckTest.moc"
