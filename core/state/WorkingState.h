@@ -32,6 +32,5 @@ struct WorkingState {
     LanguageTexts TextTable;
     ClockTexts clock;
 
-    QString AppFolder() const { return paths.appFolder(); }
     QString DefaultSkin() const { return paths.defaultSkin(); }
 };
