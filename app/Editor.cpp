@@ -48,10 +48,12 @@ void setLook() {
 }  // namespace
 
 void EditorSetup::nameApplication() {
-    // Without an organisation name the user's data lies straight in ~/.local/share/trelvane.
+    // Named by its id, without an organisation, the user's data lies in
+    // ~/.local/share/io.github.trelvane.Trelvane: apart from the program data even when the
+    // program is installed into ~/.local (its DATA is then in ~/.local/share/trelvane).
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setOrganizationDomain(QStringLiteral("trelvane.github.io"));
-    QCoreApplication::setApplicationName(QStringLiteral("trelvane"));
+    QCoreApplication::setApplicationName(QStringLiteral(TRELVANE_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRELVANE_APP_ID));
 }
 

@@ -71,7 +71,8 @@ private slots:
         QFETCH(QStringList, searched);
         QTemporaryDir root;
         lay(root.path(), layout);
-        const QString user = root.path() + QStringLiteral("/home/.local/share/trelvane");
+        const QString user =
+            root.path() + QStringLiteral("/home/.local/share/io.github.trelvane.Trelvane");
 
         const DataSearch found = findAppPaths(root.path() + QStringLiteral("/bin"), user);
 
@@ -100,15 +101,18 @@ private slots:
 
     void theFoldersOfEachKindOfData() {
         const AppPaths apart(QStringLiteral("/usr/share/trelvane/DATA"),
-                             QStringLiteral("/home/u/.local/share/trelvane/"));
+                             QStringLiteral("/home/u/.local/share/io.github.trelvane.Trelvane/"));
         QCOMPARE(apart.defaultSkin(), QStringLiteral("/usr/share/trelvane/DATA/Defaut/"));
         QCOMPARE(apart.sampleCollection(), QStringLiteral("/usr/share/trelvane/DATA/Collection/"));
         QCOMPARE(apart.shippedLanguages(), QStringLiteral("/usr/share/trelvane/DATA/Language/"));
         QCOMPARE(apart.userCollection(),
-                 QStringLiteral("/home/u/.local/share/trelvane/Collection/"));
-        QCOMPARE(apart.userLanguages(), QStringLiteral("/home/u/.local/share/trelvane/Language/"));
-        QCOMPARE(apart.screenShots(), QStringLiteral("/home/u/.local/share/trelvane/ScreenShots/"));
-        QCOMPARE(apart.optionsFile(), QStringLiteral("/home/u/.local/share/trelvane/Options.ini"));
+                 QStringLiteral("/home/u/.local/share/io.github.trelvane.Trelvane/Collection/"));
+        QCOMPARE(apart.userLanguages(),
+                 QStringLiteral("/home/u/.local/share/io.github.trelvane.Trelvane/Language/"));
+        QCOMPARE(apart.screenShots(),
+                 QStringLiteral("/home/u/.local/share/io.github.trelvane.Trelvane/ScreenShots/"));
+        QCOMPARE(apart.optionsFile(),
+                 QStringLiteral("/home/u/.local/share/io.github.trelvane.Trelvane/Options.ini"));
         QVERIFY(!apart.isPortable());
 
         const AppPaths portable = AppPaths::portable(QStringLiteral("/opt/t/DATA"));
@@ -175,8 +179,9 @@ private slots:
 
     void theUsersFoldersAreMadeOnFirstNeedExceptInPortableUse() {
         QTemporaryDir root;
-        const AppPaths apart(root.path() + QStringLiteral("/program"),
-                             root.path() + QStringLiteral("/home/.local/share/trelvane"));
+        const AppPaths apart(
+            root.path() + QStringLiteral("/program"),
+            root.path() + QStringLiteral("/home/.local/share/io.github.trelvane.Trelvane"));
         QVERIFY(!QFileInfo::exists(apart.userData()));
         QVERIFY(apart.makeUserFolder(apart.userCollection()));
         QVERIFY(QFileInfo(apart.userCollection()).isDir());

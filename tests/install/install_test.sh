@@ -10,7 +10,9 @@ source "$(dirname "$0")/common.sh"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-PREFIX="$WORK/prefix"
+# A user's own install: the prefix ~/.local, where the user's data folder lies too.
+HOME_DIR="$WORK/home"
+PREFIX="$HOME_DIR/.local"
 cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
 # The programs and the program data.
@@ -43,12 +45,25 @@ for size in 48 128 256; do
     cmp -s "$icon" "$SOURCE/ui/resources/AppIcon$size.png" || fail "icon $size is not skingen's"
 done
 
+# Saving to the collection from that install writes into the user's data folder, apart from
+# the installed files, and the skin is listed after a restart.
+installed="$(tree_state "$PREFIX/share/trelvane")"
+drive "$PREFIX/bin/trelvane" "$WORK/local.report" "title=Du paquet;click=CmdSaveCollection;close" \
+    "$HOME_DIR" "$WORK" || fail "the installed editor ended with status $?"
+expect_line "$WORK/local.report" "message=Enregistrement du skin terminé !"
+[ -f "$PREFIX/share/$APP_ID/Collection/Du paquet/skin.ini" ] ||
+    fail "the skin is not in the user's data folder: $(find "$HOME_DIR" -name skin.ini)"
+[ "$(tree_state "$PREFIX/share/trelvane")" = "$installed" ] || fail "saving changed the installed data"
+drive "$PREFIX/bin/trelvane" "$WORK/local2.report" "report;close" "$HOME_DIR" "$WORK" ||
+    fail "the installed editor ended with status $?"
+expect_line "$WORK/local2.report" "skins=Ambre|Du paquet|Minuit"
+
 # Moved elsewhere, the installed editor finds its data from its own place.
 mkdir -p "$WORK/moved/opt"
 mv "$PREFIX" "$WORK/moved/opt/trelvane"
 MOVED="$WORK/moved/opt/trelvane"
 before="$(tree_state "$MOVED")"
-HOME_DIR="$WORK/home"
+HOME_DIR="$WORK/other-home"
 mkdir -p "$HOME_DIR"
 status=0
 drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;close" "$HOME_DIR" "$WORK" || status=$?

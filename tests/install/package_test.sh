@@ -57,7 +57,7 @@ before="$(tree_state "$ROOT")"
 
 HOME_DIR="$WORK/home"
 mkdir -p "$HOME_DIR"
-USER_DATA="$HOME_DIR/.local/share/trelvane"
+USER_DATA="$HOME_DIR/.local/share/$APP_ID"
 EXE="$ROOT/usr/bin/trelvane"
 
 # First run: the samples are listed; save, screenshot, choose English, close.
