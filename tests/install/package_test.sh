@@ -46,12 +46,15 @@ for f in usr/bin/trelvane usr/share/trelvane/DATA/Defaut/skin.ini \
 done
 mkdir "$ROOT/cwd"
 chmod -R a-w "$ROOT"
-# As root, permissions stop nothing: the root is also mounted read-only for each run.
-if [ "$(id -u)" -eq 0 ]; then
+# As root, permissions stop nothing: the root is also mounted read-only for each run, where
+# the system allows mount namespaces. Either way the tree is compared before and after.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "read-only: $ROOT without write permission"
+elif unshare --mount --propagation private true 2>/dev/null; then
     export READONLY_ROOT="$ROOT"
     echo "read-only: $ROOT mounted read-only in each run's own mount namespace"
 else
-    echo "read-only: $ROOT without write permission"
+    echo "read-only: running as root without mount namespaces; writes are found by comparison"
 fi
 before="$(tree_state "$ROOT")"
 
