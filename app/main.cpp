@@ -2,10 +2,13 @@
 #include <QMessageBox>
 
 #include "app/Editor.h"
+#include "ui/widgets/EditorWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     EditorSetup::nameApplication();
+    // The windows carry it themselves; this gives it to the boxes shown without a window too.
+    QApplication::setWindowIcon(EditorWindow::programIcon());
     const DataSearch data = EditorSetup::findData();
     if (!data.paths) {
         // Without the default skin the editor would show an empty black preview: say why and
