@@ -60,7 +60,7 @@ CommandSets::CommandSets(Editor& editor) : m_editor(editor) {
 }
 
 QString CommandSets::collectionSkin(const QString& name) const {
-    return m_editor.state().paths.collection() + name + u'/';
+    return m_editor.state().paths.collectionSkin(name);
 }
 
 void CommandSets::takeCommandSet(const QString& name) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyleFactory>
 
@@ -46,9 +47,28 @@ void setLook() {
 
 }  // namespace
 
+void EditorSetup::nameApplication() {
+    // Named by its id, without an organisation, the user's data lies in
+    // ~/.local/share/io.github.trelvane.Trelvane: apart from the program data even when the
+    // program is installed into ~/.local (its DATA is then in ~/.local/share/trelvane).
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setOrganizationDomain(QStringLiteral("trelvane.github.io"));
+    QCoreApplication::setApplicationName(QStringLiteral(TRELVANE_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRELVANE_APP_ID));
+}
+
+DataSearch EditorSetup::findData() {
+    return findAppPaths(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
 EditorSetup EditorSetup::forApplication() {
+    return forApplication(findData().paths.value_or(AppPaths()));
+}
+
+EditorSetup EditorSetup::forApplication(AppPaths paths) {
     EditorSetup setup;
-    setup.appFolder = QCoreApplication::applicationDirPath();
+    setup.paths = std::move(paths);
     setup.now = [] { return QDateTime::currentDateTime(); };
     setup.volumes = [] {
         QList<CardVolume> list;
@@ -66,7 +86,7 @@ EditorSetup EditorSetup::forApplication() {
 
 Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     setLook();
-    m_state.paths = AppPaths(m_setup.appFolder);
+    m_state.paths = m_setup.paths;
     m_lanceur = std::make_unique<Lanceur>();
     m_ini = std::make_unique<LanceurINI>();
     m_commands = std::make_unique<LanceurCommandesIcones>();

@@ -31,16 +31,23 @@ struct CardVolume {
     QString root;  // the volume's root folder
 };
 
-// What the editor takes from its surroundings. The program uses the real clock, volume list,
-// desktop and event loop; tests put their own in.
+// What the editor takes from its surroundings. The program uses its data folders, the real
+// clock, volume list, desktop and event loop; tests put their own in.
 struct EditorSetup {
-    QString appFolder;
+    AppPaths paths;
     std::function<QDateTime()> now;
     std::function<QList<CardVolume>()> volumes;
     std::function<QString()> currentVolumeRoot;  // the volume the list shows at start
     std::function<void(const QUrl&)> openUrl;    // the desktop's default handler
     std::function<void()> quit;                  // ends the program
 
+    // Names the application (and its desktop entry) so that its user data folder is the same
+    // on every run, whatever the executable is called.
+    static void nameApplication();
+    // The running executable's data folders, user data in the application's data location.
+    static DataSearch findData();
+    static EditorSetup forApplication(AppPaths paths);
+    // On the folders findData finds (empty ones when it finds none).
     static EditorSetup forApplication();
 };
 

@@ -52,7 +52,10 @@ void Editor::CollectionScan() {
     languages->setPlaceholderText(QStringLiteral("Select your language:"));
     languages->setCurrentIndex(-1);
 
-    const QStringList names = collection::listEntries(m_state.paths.collection());
+    // The user's skins and the sample skins in one list; the user's own holds a shared name.
+    const QStringList names =
+        collection::mergeNames(collection::listEntries(m_state.paths.userCollection()),
+                               collection::listEntries(m_state.paths.sampleCollection()));
     skins->addItems(names);
     for (QComboBox* list : lists) {
         list->addItems(names);
@@ -63,7 +66,9 @@ void Editor::CollectionScan() {
     m_skin.setJingle(Skin::Jingle::Shutdown, m_state.DefaultSkin() + qs(skinlayout::shutdownJingle));
 
     languages->setEnabled(false);
-    languages->addItems(languagefile::listLanguages(m_state.paths.languages()));
+    languages->addItems(
+        collection::mergeNames(languagefile::listLanguages(m_state.paths.userLanguages()),
+                               languagefile::listLanguages(m_state.paths.shippedLanguages())));
     languages->setCurrentIndex(-1);
     languages->setEnabled(true);
 }
@@ -83,7 +88,7 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
 }
 
 void Editor::openCollectionSkin(const QString& name) {
-    const QString folder = m_state.paths.collection() + name + u'/';
+    const QString folder = m_state.paths.collectionSkin(name);
     const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
     openSkin(ini.isEmpty() ? folder + qs(skinlayout::skinIni) : ini, folder, true);
 }
@@ -130,8 +135,10 @@ void Editor::wireCollection() {
     connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked, this, [this] {
         const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
         const QString question = m_state.TextTable.text(u"Code01004") + u'\n' + m_state.TextTable.text(u"Code01005");
-        if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl)
-            m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.collection()));
+        if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl) {
+            m_state.paths.makeUserFolder(m_state.paths.userCollection());
+            m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.userCollection()));
+        }
     });
 
     connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this, [this] {

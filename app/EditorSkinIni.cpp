@@ -119,7 +119,7 @@ void Editor::wireSkinIni() {
 
     auto* collectionIni = main.control<QComboBox>(QStringLiteral("CbINI"));
     connect(collectionIni, &QComboBox::activated, this, [this, collectionIni](int index) {
-        const QString folder = m_state.paths.collection() + collectionIni->itemText(index) + u'/';
+        const QString folder = m_state.paths.collectionSkin(collectionIni->itemText(index));
         const QString candidate = filelookup::findNoCase(folder, QStringLiteral("skin.ini"));
         m_state.SkinIniPath = !candidate.isEmpty() && QFileInfo(candidate).isFile()
                                   ? candidate

@@ -87,7 +87,10 @@ void Editor::wireTexts() {
 void Editor::chooseLanguage(const QString& name) {
     m_state.LanguageFilePath = m_state.paths.languageFile(name);
     LanguageLoader();
-    // The choice is remembered only where an options file is kept; none is created.
+    // The choice is remembered where an options file is kept. The user's data folder gets one
+    // on the first choice; a portable DATA folder only keeps the one it has.
     const QString options = m_state.paths.optionsFile();
-    if (QFileInfo(options).isFile()) optionsfile::writeLanguage(options, name);
+    if (QFileInfo(options).isFile() ||
+        (!m_state.paths.isPortable() && m_state.paths.makeUserFolder(m_state.paths.userData())))
+        optionsfile::writeLanguage(options, name);
 }

@@ -30,7 +30,7 @@ void Jingles::wire(const char* list, const char* import, const char* test, Sourc
     Lanceur& main = m_editor.lanceur();
     auto* skins = main.control<QComboBox>(QString::fromLatin1(list));
     connect(skins, &QComboBox::activated, this, [this, skins, source, file](int index) {
-        const QString skin = m_editor.state().paths.collection() + skins->itemText(index) + u'/';
+        const QString skin = m_editor.state().paths.collectionSkin(skins->itemText(index));
         take(source, file, filelookup::findNoCase(skin, qs(file)));
     });
     connect(main.control<QPushButton>(QString::fromLatin1(import)), &QPushButton::clicked, this,

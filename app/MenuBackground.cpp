@@ -80,7 +80,7 @@ void MenuBackground::applyOption() {
 void MenuBackground::choose() {
     const QString skin =
         m_editor.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
-    const QString path = filelookup::findNoCase(m_editor.state().paths.collection() + skin + u'/',
+    const QString path = filelookup::findNoCase(m_editor.state().paths.collectionSkin(skin),
                                                 qs(skinlayout::submenu.file));
     PictureBox* working = box("Imgsubmenu");
     if (!path.isEmpty() && QFileInfo(path).isFile()) {

@@ -98,7 +98,7 @@ void ScreenPictures::choose(const Screen& screen) {
     const WorkingState& state = m_editor.state();
     const QString file = qs(screen.picture().file);
     const QString skin = main.control<QComboBox>(qs(screen.list))->currentText();
-    QString path = filelookup::findNoCase(state.paths.collection() + skin + u'/', file);
+    QString path = filelookup::findNoCase(state.paths.collectionSkin(skin), file);
     if (!isFile(path)) path = filelookup::findNoCase(state.DefaultSkin(), file);
 
     PictureBox* working = box(screen.picture().working);

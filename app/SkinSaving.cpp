@@ -120,8 +120,8 @@ void SkinSaving::saveToCollection() {
     Lanceur& main = m_editor.lanceur();
     WorkingState& state = m_editor.state();
     main.setEnabled(false);
-    state.SaveFolder = state.paths.collection();
-    if (isFolder(state.SaveFolder)) {
+    state.SaveFolder = state.paths.userCollection();
+    if (state.paths.makeUserFolder(state.SaveFolder)) {
         saveUnderTitle();
     } else if (prompts::askYesNo(&main, messageTitle(),
                                  QStringLiteral("Impossible de trouver le dossier: Collection") +

@@ -1,6 +1,6 @@
-# Lays out DATA beside the executable so that the editor runs straight from the build tree.
-# The shipped files are refreshed on every build; Options.ini is copied only when missing,
-# so that the language a user picked in the build tree survives a rebuild.
+# Lays out the program data DATA beside the executable so that the editor runs straight from
+# the build tree. The user's skins, screenshots and options are kept apart in the user's data
+# folder (or, in portable use, left alone in DATA): see CopyData.cmake.
 add_custom_target(layout_data ALL
     COMMAND ${CMAKE_COMMAND}
         -DSOURCE=${CMAKE_SOURCE_DIR}/data

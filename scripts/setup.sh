@@ -11,6 +11,9 @@ PACKAGES=(
     fonts-dejavu-core                          # without a font every glyph is a box
     xvfb xauth                                 # screenshots of the windows
     imagemagick sox libsox-fmt-mp3 lame        # tools/: GIF companions and the jingles
+    libbenchmark-dev                           # bench/: the benchmark program
+    desktop-file-utils appstream               # install test: desktop entry, AppStream metadata
+    dpkg-dev file                              # cpack -G DEB: dpkg-shlibdeps finds the libraries
 )
 
 missing=()

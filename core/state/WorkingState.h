@@ -24,6 +24,5 @@ struct WorkingState {
     LanguageTexts TextTable;
     ClockTexts clock;
 
-    QString AppFolder() const { return paths.appFolder(); }
     QString DefaultSkin() const { return paths.defaultSkin(); }
 };

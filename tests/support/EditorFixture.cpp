@@ -38,8 +38,9 @@ void EditorFixture::copyData(const QString& sub) {
     QDir().mkpath(data(sub));
 }
 
-void EditorFixture::writeData(const QString& relative, const QByteArray& bytes) {
-    const QString path = data(relative);
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -47,11 +48,21 @@ void EditorFixture::writeData(const QString& relative, const QByteArray& bytes) 
     f.write(bytes);
 }
 
+}  // namespace
+
+void EditorFixture::writeData(const QString& relative, const QByteArray& bytes) {
+    writeFile(data(relative), bytes);
+}
+
+void EditorFixture::writeUser(const QString& relative, const QByteArray& bytes) {
+    writeFile(user(relative), bytes);
+}
+
 void EditorFixture::makeFolder(const QString& path) { QDir().mkpath(path); }
 
 Editor& EditorFixture::create() {
     EditorSetup setup;
-    setup.appFolder = m_dir.path();
+    setup.paths = m_userApart ? AppPaths(data({}), user({})) : AppPaths::portable(data({}));
     setup.now = [this] { return now; };
     setup.volumes = [this] { return volumes; };
     setup.currentVolumeRoot = [this] { return currentVolumeRoot; };
@@ -117,7 +128,12 @@ void messageBox(int button, QString* title, QString* text) {
         if (!box) return false;
         if (title) *title = box->windowTitle();
         if (text) *text = box->text();
-        box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+        // A box without that button is some other question: turned down, and the recorded
+        // text shows the test what it was.
+        if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(button)))
+            b->click();
+        else
+            box->reject();
         return true;
     });
 }

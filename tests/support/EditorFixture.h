@@ -12,7 +12,9 @@
 
 // An editor running on a folder of its own: DATA laid out from the repository's data folder
 // (or left out), a fixed clock, a volume list the test controls, and the program's end and the
-// desktop's web handler recorded instead of carried out.
+// desktop's web handler recorded instead of carried out. The editor runs in portable use
+// (everything in DATA) unless the test keeps the user's data apart; it never sees the data
+// of the user running the tests.
 class EditorFixture {
 public:
     EditorFixture();
@@ -21,6 +23,15 @@ public:
     QString data(const QString& relative) const {
         return m_dir.path() + QStringLiteral("/DATA/") + relative;
     }
+
+    // Before create(): DATA holds only the program data, the user's data goes into a folder of
+    // its own (not made beforehand, as on a first run).
+    void keepUserDataApart() { m_userApart = true; }
+    QString user(const QString& relative) const {
+        return m_dir.path() + QStringLiteral("/UserData/") + relative;
+    }
+    // Writes a file under the user's data folder (folders made as needed).
+    void writeUser(const QString& relative, const QByteArray& bytes);
 
     // Copies data/<sub> of the repository into DATA/<sub> (Defaut, Language, ...).
     void copyData(const QString& sub);
@@ -42,6 +53,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_userApart = false;
     std::unique_ptr<Editor> m_editor;
 };
 

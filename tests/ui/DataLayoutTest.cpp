@@ -1,7 +1,7 @@
 // The data the editor ships: the default skin and the sample skins of the collection hold every
 // file of the skin layout in the form the card's shell reads, with GIF companions that match
 // their bitmaps and jingles that decode; the editor's own pictures are in its resources at the
-// sizes the windows expect.
+// sizes the windows expect, the program's icon among them.
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QDir>
@@ -278,6 +278,30 @@ private slots:
         QVERIFY(!img.isNull());
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) QCOMPARE(qAlpha(img.pixel(x, y)), 255);
+    }
+
+    void programIconIsDrawnAtEachInstalledSize_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {48, 128, 256}) QTest::addRow("%d", side) << side;
+    }
+    void programIconIsDrawnAtEachInstalledSize() {
+        QFETCH(int, side);
+        const QImage img = resource(QStringLiteral("AppIcon%1").arg(side));
+        QCOMPARE(img.size(), QSize(side, side));
+        QVERIFY(img.hasAlphaChannel());
+        // A shape on a see-through square: clear corners, an opaque middle.
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
+            QCOMPARE(qAlpha(img.pixel(corner)), 0);
+        QCOMPARE(qAlpha(img.pixel(side / 2, side / 2)), 255);
+        // Drawn anew at each size: the small one is sharper than the large one scaled down.
+        if (side < 256) {
+            const QImage scaled =
+                resource(QStringLiteral("AppIcon256"))
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(img.format());
+            QVERIFY(scaled != img);
+        }
     }
 };
 

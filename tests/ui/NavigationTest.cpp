@@ -52,6 +52,16 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
         QVERIFY(!e.scratch().isVisible());
+        // The program's icon, at each size the desktop entry installs.
+        for (int side : {48, 128, 256}) {
+            const QImage drawn = QImage(QStringLiteral(":/resources/AppIcon%1.png").arg(side));
+            QCOMPARE(drawn.size(), QSize(side, side));
+            QCOMPARE(w->windowIcon()
+                         .pixmap(QSize(side, side))
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32),
+                     drawn.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void steppingWrapsAroundAndEveryTabChangeSyncsThePreview() {

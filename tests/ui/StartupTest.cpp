@@ -281,8 +281,7 @@ private slots:
         QStringList skins;
         auto* list = e.lanceur().control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
         for (int i = 0; i < list->count(); ++i) skins << list->item(i)->text();
-        skins.sort();
-        QCOMPARE(skins, (QStringList{"Blue", "Red", "notes.txt"}));
+        QCOMPARE(skins, (QStringList{"Blue", "notes.txt", "Red"}));  // by name, case aside
         const char* combos[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown",
                                 "CbBarreMenu",        "CbEcranFile",    "CbEcranDesktop",
                                 "CbClient",           "CbText",         "CbINI"};
@@ -299,7 +298,6 @@ private slots:
         QStringList languages;
         auto* l = e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"));
         for (int i = 0; i < l->count(); ++i) languages << l->itemText(i);
-        languages.sort();
         QCOMPARE(languages, (QStringList{"Deutsch.INI", "English", "my"}));
         QCOMPARE(l->placeholderText(), QStringLiteral("Select your language:"));
         QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), f.data(QStringLiteral("Defaut/startup.mp3")));

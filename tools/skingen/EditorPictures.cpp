@@ -529,6 +529,113 @@ QImage EditorPictures::arrow(char direction) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage EditorPictures::appIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);  // drawn on a 256-unit grid
+    const QColor ink = rgb(24, 26, 40);
+
+    // The two halves of the open handheld, the hinge between them.
+    auto half = [&](const QRectF& r) {
+        QLinearGradient g(0, r.top(), 0, r.bottom());
+        g.setColorAt(0, rgb(92, 102, 128));
+        g.setColorAt(1, rgb(46, 52, 70));
+        p.setPen(QPen(ink, 5));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 20, 20);
+        p.setPen(QPen(rgb(150, 162, 190), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 15, 15);
+    };
+    half(QRectF(30, 10, 196, 120));
+    half(QRectF(30, 134, 196, 112));
+    p.setPen(QPen(ink, 4));
+    p.setBrush(rgb(64, 72, 94));
+    p.drawRoundedRect(QRectF(58, 118, 140, 26), 10, 10);
+
+    // Upper screen: a skin's wallpaper, an evening sky with a crescent moon over two hills.
+    const QRectF upper(50, 28, 156, 86);
+    QPainterPath upperClip;
+    upperClip.addRoundedRect(upper, 6, 6);
+    p.save();
+    p.setClipPath(upperClip);
+    QLinearGradient sky(0, upper.top(), 0, upper.bottom());
+    sky.setColorAt(0, rgb(46, 58, 142));
+    sky.setColorAt(0.65, rgb(196, 112, 150));
+    sky.setColorAt(1, rgb(250, 176, 112));
+    p.fillRect(upper, sky);
+    p.setPen(Qt::NoPen);
+    QPainterPath moon, shadow;
+    moon.addEllipse(QPointF(164, 56), 17, 17);
+    shadow.addEllipse(QPointF(172, 50), 15, 15);
+    p.setBrush(rgb(255, 240, 196));
+    p.drawPath(moon.subtracted(shadow));
+    QPainterPath far;
+    far.moveTo(upper.left(), 98);
+    far.cubicTo(90, 70, 130, 78, 160, 92);
+    far.cubicTo(180, 82, 196, 80, upper.right(), 88);
+    far.lineTo(upper.bottomRight());
+    far.lineTo(upper.bottomLeft());
+    p.setBrush(rgb(110, 64, 120));
+    p.drawPath(far);
+    QPainterPath near;
+    near.moveTo(upper.left(), 106);
+    near.cubicTo(110, 92, 150, 100, upper.right(), 104);
+    near.lineTo(upper.bottomRight());
+    near.lineTo(upper.bottomLeft());
+    p.setBrush(rgb(58, 34, 84));
+    p.drawPath(near);
+    p.restore();
+    p.setPen(QPen(ink, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(upper, 6, 6);
+
+    // Lower screen: the colour swatches of the skin being made.
+    const QRectF lower(50, 150, 156, 82);
+    p.setBrush(rgb(238, 240, 246));
+    p.drawRoundedRect(lower, 6, 6);
+    const QColor swatches[] = {rgb(250, 186, 60), rgb(232, 84, 104), rgb(140, 92, 214),
+                               rgb(48, 176, 170), rgb(110, 196, 80), rgb(64, 128, 230)};
+    p.setPen(QPen(ink, 3));
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(swatches[i]);
+        p.drawRoundedRect(QRectF(62 + (i % 3) * 46, 160 + (i / 3) * 36, 38, 28), 5, 5);
+    }
+
+    // The paintbrush, its tip on the upper screen, the handle past the lower right corner.
+    p.translate(120, 96);
+    p.rotate(50);
+    QPainterPath bristles;
+    bristles.moveTo(0, 0);
+    bristles.cubicTo(10, -6, 22, -11, 34, -11);
+    bristles.lineTo(34, 11);
+    bristles.cubicTo(22, 11, 10, 6, 0, 0);
+    p.setPen(QPen(ink, 4));
+    p.setBrush(rgb(250, 186, 60));
+    p.drawPath(bristles);
+    QLinearGradient metal(0, -12, 0, 12);
+    metal.setColorAt(0, rgb(236, 238, 244));
+    metal.setColorAt(0.5, rgb(170, 176, 190));
+    metal.setColorAt(1, rgb(110, 116, 132));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(32, -13, 26, 26), 4, 4);
+    QLinearGradient wood(0, -10, 0, 10);
+    wood.setColorAt(0, rgb(236, 104, 84));
+    wood.setColorAt(1, rgb(168, 48, 44));
+    p.setBrush(wood);
+    QPainterPath handle;
+    handle.moveTo(56, -10);
+    handle.lineTo(150, -7);
+    handle.arcTo(QRectF(143, -7, 14, 14), 90, -180);
+    handle.lineTo(56, 10);
+    handle.closeSubpath();
+    p.drawPath(handle);
+    p.end();
+    return img;
+}
+
 bool EditorPictures::writeAll(const QString& folder) const {
     QDir().mkpath(folder);
     const QImage hand = handheld();
@@ -545,6 +652,9 @@ bool EditorPictures::writeAll(const QString& folder) const {
         {"ArrowLeft.png", arrow('l')},
         {"ArrowRight.png", arrow('r')},
     };
+    for (int size : appIconSizes)
+        if (!appIcon(size).save(folder + QStringLiteral("/AppIcon%1.png").arg(size), "PNG"))
+            return false;
     for (const auto& [name, image] : pictures)
         if (!image.save(folder + "/" + name, "PNG")) return false;
     return true;

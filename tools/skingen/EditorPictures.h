@@ -7,7 +7,7 @@
 
 // The pictures the editor shows itself (compiled into it as resources): the welcome banner,
 // the sponsor badge, the picture of the saving tab, the handheld of the photo studio with the
-// two masks cut from it, the sample game icon and the four nudge arrows.
+// two masks cut from it, the sample game icon, the four nudge arrows and the program's icon.
 class EditorPictures {
 public:
     // Where the studio's two screens lie on the handheld picture.
@@ -30,6 +30,12 @@ public:
     QImage gameIcon() const;
     // A 17x17 nudge button; `direction` is one of 'u', 'd', 'l', 'r'.
     static QImage arrow(char direction);
+
+    // The program's icon, `size` pixels square: the open handheld with a skin on its upper
+    // screen and colour swatches on the lower one, a paintbrush across it. Drawn anew at each
+    // size rather than scaled, so the small icons stay sharp.
+    static QImage appIcon(int size);
+    static constexpr int appIconSizes[] = {48, 128, 256};
 
     // Writes every picture as PNG into `folder`. False on the first write that fails.
     bool writeAll(const QString& folder) const;

@@ -1,13 +1,22 @@
 #include "ui/widgets/EditorWindow.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
+QIcon EditorWindow::programIcon() {
+    QIcon icon;
+    for (int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/resources/AppIcon%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 EditorWindow::EditorWindow(const QString& name, const QString& caption, QSize size, Buttons buttons)
     : QWidget(nullptr) {
     setObjectName(name);
+    setWindowIcon(programIcon());
     setWindowTitle(caption);
     setFixedSize(size);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <functional>
 
-// A window of the editor: fixed size, no maximise button, centred on the screen the first time
-// it is shown. Closing it is reported so the editor can end the program.
+// A window of the editor: the program's icon, fixed size, no maximise button, centred on the
+// screen the first time it is shown. Closing it is reported so the editor can end the program.
 class EditorWindow : public QWidget {
     Q_OBJECT
 
@@ -13,6 +14,9 @@ public:
 
     EditorWindow(const QString& name, const QString& caption, QSize size,
                  Buttons buttons = Buttons::MinimiseAndClose);
+
+    // The program's icon at every size it is drawn at (the pictures the desktop entry names).
+    static QIcon programIcon();
 
     // The control named `name` on this window. A missing control is a programming error.
     template <class T = QWidget>

@@ -1,0 +1,56 @@
+# cmake --install: the editor, its program data and its desktop integration.
+#   <prefix>/bin/trelvane (and trelvane-cli where it is built)
+#   <prefix>/share/trelvane/DATA            the default skin, the sample skins, the languages
+#   <prefix>/share/applications/<id>.desktop, <prefix>/share/metainfo/<id>.metainfo.xml
+#   <prefix>/share/icons/hicolor/<n>x<n>/apps/<id>.png
+# The program finds its DATA as "../share/trelvane/DATA" from its own folder (AppPaths::find),
+# so the layout here is fixed and a moved install still works.
+install(TARGETS trelvane RUNTIME DESTINATION bin)
+if(TARGET trelvane-cli)
+    install(TARGETS trelvane-cli RUNTIME DESTINATION bin)
+endif()
+
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/Defaut ${CMAKE_SOURCE_DIR}/data/Collection
+                  ${CMAKE_SOURCE_DIR}/data/Language
+        DESTINATION share/trelvane/DATA
+        PATTERN ".keep" EXCLUDE)
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/trelvane.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/trelvane.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.desktop
+        DESTINATION share/applications)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.metainfo.xml
+        DESTINATION share/metainfo)
+# The icon skingen draws, also every window's icon (ui/resources).
+foreach(size 48 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/AppIcon${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps
+            RENAME ${TRELVANE_APP_ID}.png)
+endforeach()
+
+# cpack -G DEB: a Debian package installing into /usr. dpkg-shlibdeps finds the Qt 6 and C++
+# libraries the programs link; what is only loaded at run time is named here: the GStreamer
+# plugins that play the jingles (MP3 needs "good") and a font, without which every glyph is a
+# box.
+set(CPACK_PACKAGE_NAME trelvane)
+set(CPACK_PACKAGE_VENDOR "The Trelvane developers")
+set(CPACK_PACKAGE_CONTACT "The Trelvane developers <trelvane@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skin editor for the SCDS1 flash card")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Trelvane makes MoonShell skins for the SCDS1 flash card: it assembles a skin\n\
+from its collection or any picture, edits every colour against a live\n\
+miniature of the two screens, and saves the skin to the collection, straight\n\
+onto the card's micro SD card or into any folder.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvane.example.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
+set(CPACK_GENERATOR DEB)
+include(CPack)
