@@ -3,6 +3,7 @@
 
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
+#include "core/preview/PreviewLayout.h"
 #include "core/skinini/ColourTable.h"
 
 using namespace colourrows;
@@ -11,36 +12,6 @@ namespace {
 
 QString str(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QString propertyName(Property property) {
-    switch (property) {
-        case Property::ShapeFill:
-            return QStringLiteral("fill");
-        case Property::TextColour:
-            return QStringLiteral("text");
-        case Property::LineColour:
-            return QStringLiteral("line");
-        case Property::BorderColour:
-            return QStringLiteral("border");
-        case Property::MenuBackground:
-            return QStringLiteral("menu");
-    }
-    return {};
-}
-
-// "TFrameBright[0-5]:line, TFrameBrightcadre:border", with "*" for an editor-only element.
-QString describeElements(const Row& row) {
-    QStringList parts;
-    for (int i = 0; i < row.elementCount; ++i) {
-        const Element& e = row.elements[i];
-        QString part = str(e.name);
-        if (e.first >= 0) part += QStringLiteral("[%1-%2]").arg(e.first).arg(e.last);
-        part += u':' + propertyName(e.property);
-        if (e.editorOnly) part += u'*';
-        parts << part;
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -52,6 +23,7 @@ private slots:
     void tableShape();
     void rows_data();
     void rows();
+    void propertiesMatchThePreviewElements();
     void isSpecialText_data();
     void isSpecialText();
 };
@@ -94,78 +66,59 @@ void ColourRowsTest::tableShape() {
     QVERIFY(!find("framedark"));
 }
 
+// Where each of the 31 rows stands and which "+" button fills it. The swatches, default colours
+// and recoloured elements are checked by what the windows show (ColourRowsPreviewTest).
 void ColourRowsTest::rows_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("keyLabel");
-    QTest::addColumn<QString>("swatch");
     QTest::addColumn<QString>("plusButton");
-    QTest::addColumn<QString>("defaultColour");
-    QTest::addColumn<QString>("elements");
 
-    QTest::newRow("menu cursor") << "MWC_MenuSelectBG" << 1 << 1 << 57 << "MenuSelectBG"
-                                 << "MSBGc"
-                                 << "cmdMSBG"
-                                 << "FFFFFF"
-                                 << "TMWC_MenuSelectBG:fill";
-    QTest::newRow("three menu labels")
-        << "MWC_MenuText" << 3 << 1 << 97 << "MenuText"
-        << "MTc"
-        << "cmdMT"
-        << "7292C8"
-        << "TMWC_MenuText1:text, TMWC_MenuText2:text, TMWC_MenuText3:text";
-    QTest::newRow("submenu texts") << "MWC_MenuSubText" << 7 << 1 << 177 << "MenuSubText"
-                                   << "MSTbc"
-                                   << "cmdMSTb"
-                                   << "000000"
-                                   << "TMWC_MenuSubText[0-2]:text";
-    QTest::newRow("menu background") << "ClientBG" << 9 << 1 << 217 << "ClientBG"
-                                     << "CBGc"
-                                     << "cmdCBG"
-                                     << "D8E6F5"
-                                     << "Imgsubmenu:menu*";
-    QTest::newRow("bright frame") << "FrameBright" << 10 << 2 << 57 << "FrameBright"
-                                  << "FBc"
-                                  << "cmdFB"
-                                  << "8EB1E9"
-                                  << "TFrameBright[0-5]:line, TFrameBrightcadre:border";
-    QTest::newRow("file cursor") << "FileSelectCursor" << 12 << 2 << 117 << "FileSelectCursor"
-                                 << "FSCc"
-                                 << "cmdFSC"
-                                 << "2D95FF"
-                                 << "TFileSelectCursor:fill";
-    QTest::newRow("title shadow") << "TitleA_TextShadow" << 17 << 2 << 237 << "TitleA_TextShadow"
-                                  << "TATSc"
-                                  << "cmdTATS"
-                                  << "3C64B4"
-                                  << "TTitleA_TextShadow[0-1]:text";
-    QTest::newRow("client text") << "ClientText" << 19 << 2 << 277 << "ClientText"
-                                 << "CTc"
-                                 << "cmdCT"
-                                 << "000000"
-                                 << "TClienttext[0-5]:text";
-    QTest::newRow("swatch only") << "TitleA_BG" << 20 << 2 << 323 << "TitleA_BG"
-                                 << "TABGc"
-                                 << "cmdTABG"
-                                 << "000000"
-                                 << "";
-    QTest::newRow("desktop") << "DesktopBG" << 26 << 2 << 443 << "DesktopBG"
-                             << "DBGc"
-                             << "cmdDBG"
-                             << "000000"
-                             << "";
-    QTest::newRow("text window") << "TextViewBG" << 30 << 3 << 117 << "TextViewBG"
-                                 << "TVBGc"
-                                 << "cmdTVBG"
-                                 << "7292C8"
-                                 << "";
-    QTest::newRow("text window text") << "TextViewText" << 31 << 3 << 137 << "TextViewText"
-                                      << "TVTc"
-                                      << "cmdTVT"
-                                      << "000000"
-                                      << "TTextViewText:text*";
+    struct Case {
+        const char* field;
+        int number;
+        int page;
+        int y;
+        const char* plusButton;
+    };
+    const Case cases[] = {
+        {"MWC_MenuSelectBG", 1, 1, 57, "cmdMSBG"},
+        {"MWC_MenuSelectText", 2, 1, 77, "cmdMST"},
+        {"MWC_MenuText", 3, 1, 97, "cmdMT"},
+        {"MWC_MenuLetfBG", 4, 1, 117, "cmdMLBG"},
+        {"MWC_MenuSubSelectBG", 5, 1, 137, "cmdMSSBG"},
+        {"MWC_MenuSubSelectText", 6, 1, 157, "cmdMSST"},
+        {"MWC_MenuSubText", 7, 1, 177, "cmdMSTb"},
+        {"MWC_MenuSubFlag", 8, 1, 197, "cmdMSF"},
+        {"ClientBG", 9, 1, 217, "cmdCBG"},
+        {"FrameBright", 10, 2, 57, "cmdFB"},
+        {"FrameDark", 11, 2, 77, "cmdFD"},
+        {"FileSelectCursor", 12, 2, 117, "cmdFSC"},
+        {"FileSelectPlay", 13, 2, 137, "cmdFSP"},
+        {"FileSelectBG", 14, 2, 157, "cmdFSBG"},
+        {"FileSelectText", 15, 2, 177, "cmdFST"},
+        {"TitleA_Text", 16, 2, 217, "cmdTAT"},
+        {"TitleA_TextShadow", 17, 2, 237, "cmdTATS"},
+        {"TitleD_Text", 18, 2, 257, "cmdTDT"},
+        {"ClientText", 19, 2, 277, "cmdCT"},
+        {"TitleA_BG", 20, 2, 323, "cmdTABG"},
+        {"TitleA_Bright", 21, 2, 343, "cmdTAB"},
+        {"TitleA_Dark", 22, 2, 363, "cmdTAD"},
+        {"TitleD_BG", 23, 2, 383, "cmdTDBG"},
+        {"TitleD_Bright", 24, 2, 403, "cmdTDB"},
+        {"TitleD_Dark", 25, 2, 423, "cmdTDD"},
+        {"DesktopBG", 26, 2, 443, "cmdDBG"},
+        {"ProgressEnd", 27, 3, 57, "cmdPE"},
+        {"ProgressLast", 28, 3, 77, "cmdPL"},
+        {"ScrollBar", 29, 3, 97, "cmdSB"},
+        {"TextViewBG", 30, 3, 117, "cmdTVBG"},
+        {"TextViewText", 31, 3, 137, "cmdTVT"},
+    };
+    QCOMPARE(std::size(cases), all().size());
+    for (const Case& c : cases)
+        QTest::newRow(c.field) << QString::fromLatin1(c.field) << c.number << c.page << c.y
+                               << QString::fromLatin1(c.plusButton);
 }
 
 void ColourRowsTest::rows() {
@@ -173,22 +126,55 @@ void ColourRowsTest::rows() {
     QFETCH(int, number);
     QFETCH(int, page);
     QFETCH(int, y);
-    QFETCH(QString, keyLabel);
-    QFETCH(QString, swatch);
     QFETCH(QString, plusButton);
-    QFETCH(QString, defaultColour);
-    QFETCH(QString, elements);
 
     const Row* row = find(field.toStdString());
     QVERIFY(row);
     QCOMPARE(row->number, number);
     QCOMPARE(row->page, page);
     QCOMPARE(row->y, y);
-    QCOMPARE(str(row->keyLabel), keyLabel);
-    QCOMPARE(str(row->swatch), swatch);
     QCOMPARE(str(row->plusButton), plusButton);
-    QCOMPARE(str(row->defaultColour), defaultColour);
-    QCOMPARE(describeElements(*row), elements);
+}
+
+// Each element a row recolours is, on every preview that has it, of the kind its property
+// paints: a shape's fill, a label's text, a line, an outline's border.
+void ColourRowsTest::propertiesMatchThePreviewElements() {
+    using K = PreviewElement::Kind;
+    auto paints = [](Property property, K kind) {
+        switch (property) {
+            case Property::ShapeFill:
+                return kind == K::FilledRect || kind == K::FilledCircle;
+            case Property::TextColour:
+                return kind == K::Text;
+            case Property::LineColour:
+                return kind == K::Line;
+            case Property::BorderColour:
+                return kind == K::OutlineRect;
+            case Property::MenuBackground:
+                break;
+        }
+        return false;
+    };
+    for (PreviewScene::Kind preview :
+         {PreviewScene::Kind::Main, PreviewScene::Kind::Editor, PreviewScene::Kind::Studio}) {
+        PreviewScene scene(nullptr, preview);
+        previewlayout::build(scene);
+        for (const Row& row : all())
+            for (int i = 0; i < row.elementCount; ++i) {
+                const Element& e = row.elements[i];
+                // The menu background picture and the text-view label stand on the colour
+                // editor's pages, not in a preview.
+                const bool inPreview = e.property != Property::MenuBackground && !e.editorOnly;
+                for (int index = e.first; index <= e.last; ++index) {
+                    const QString name = e.first < 0
+                                             ? str(e.name)
+                                             : QStringLiteral("%1(%2)").arg(str(e.name)).arg(index);
+                    const PreviewElement* element = scene.element(name);
+                    QVERIFY2(bool(element) == inPreview, qPrintable(name));
+                    if (element) QVERIFY2(paints(e.property, element->kind()), qPrintable(name));
+                }
+            }
+    }
 }
 
 void ColourRowsTest::isSpecialText_data() {

@@ -1,5 +1,6 @@
-// The miniature's elements as each of the three previews builds them: places, looks, which
-// elements exist, the array indices and the stacking order.
+// The miniature's elements as each of the three previews builds them: every element's place and
+// look, which elements exist, the array indices and the stacking order.
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -47,6 +48,181 @@ qsizetype depth(const PreviewScene& scene, const QString& name) {
     return e ? scene.elements().indexOf(e) : -1;
 }
 
+// One element as a preview must build it. A line keeps its end points in `line`; every other
+// kind its rectangle in `rect`.
+struct Expected {
+    const char* name;
+    Kind kind;
+    Screen screen;
+    QRect rect;
+    QLine line;
+    QColor colour;
+    const char* caption = "";
+    bool rightAligned = false;
+    bool hidden = false;
+};
+
+const Screen U = Screen::Upper;
+const Screen L = Screen::Lower;
+
+Expected picture(const char* name, Screen s, int x, int y, int w, int h) {
+    return {name, Kind::Picture, s, QRect(x, y, w, h), {}, {}};
+}
+Expected shape(const char* name, Kind kind, Screen s, int x, int y, int w, int h, QColor c) {
+    return {name, kind, s, QRect(x, y, w, h), {}, c};
+}
+Expected text(const char* name, Screen s, int x, int y, int w, int h, QColor c,
+              const char* caption) {
+    return {name, Kind::Text, s, QRect(x, y, w, h), {}, c, caption};
+}
+Expected line(const char* name, Screen s, int x1, int y1, int x2, int y2, QColor c) {
+    return {name, Kind::Line, s, {}, QLine(x1, y1, x2, y2), c};
+}
+Expected hidden(Expected e) {
+    e.hidden = true;
+    return e;
+}
+Expected rightAligned(Expected e) {
+    e.rightAligned = true;
+    return e;
+}
+
+// Every element of the studio's miniature with its place and its look before the first skin.
+QList<Expected> studioElements() {
+    const Kind fill = Kind::FilledRect;
+    const char* const fileInfo = "File Info //MPCF/Mirelo 1files ";
+    const char* const clock = "2008/02/19 14:00:00 25.5C ";
+    return {
+        // Upper screen: the menu bar and the opened drop-down.
+        picture("imgSCMenuA", U, 0, 0, 256, 24),
+        shape("TMWC_MenuSelectBG", fill, U, 34, 3, 39, 20, white),
+        text("TMWC_MenuSelectText", U, 35, 5, 41, 18, black, "Sauver"),
+        text("TMWC_MenuText1", U, 94, 5, 41, 17, menuBlue, "Autres"),
+        text("TMWC_MenuText2", U, 149, 5, 41, 17, menuBlue, "Options"),
+        text("TMWC_MenuText3", U, 220, 5, 41, 17, menuBlue, "Aide"),
+        picture("ImgsubmenuA", U, 33, 23, 65, 65),
+        shape("TFrameBrightcadre", Kind::OutlineRect, U, 33, 23, 65, 65, bright),
+        shape("TMWC_MenuLetfBG", fill, U, 36, 23, 18, 65, menuBlue),
+        text("TMWC_MenuSubText(0)", U, 57, 25, 25, 13, black, "4K"),
+        text("TMWC_MenuSubText(1)", U, 57, 39, 25, 18, black, "64K"),
+        shape("TMWC_MenuSubSelectBG", fill, U, 54, 54, 44, 17, menuBlue),
+        text("TMWC_MenuSubSelectText", U, 57, 55, 33, 17, white, "512K"),
+        picture("imgcheckA", U, 38, 55, 12, 12),
+        shape("TMWC_MenuSubFlag", Kind::FilledCircle, U, 89, 60, 6, 6, black),
+        text("TMWC_MenuSubText(2)", U, 57, 71, 41, 18, black, "2M/4M"),
+        // The file list, its frame, icons, cursors and scroll bar.
+        picture("imgC_FileA", U, 0, 23, 256, 192),
+        line("TFrameBright(0)", U, 0, 23, 0, 191, bright),
+        line("TFrameBright(1)", U, 0, 23, 255, 23, bright),
+        line("TFrameDark(0)", U, 255, 23, 255, 191, dark),
+        line("TFrameDark(1)", U, 255, 191, 0, 191, dark),
+        picture("ImgrphA", U, 17, 29, 32, 32),
+        picture("ImgpthA(1)", U, 81, 29, 32, 32),
+        picture("ImgpthA(0)", U, 141, 29, 32, 32),
+        picture("imgIconeJeu(0)", U, 198, 29, 32, 32),
+        text("TFileSelectText(1)", U, 5, 63, 25, 17, black, ".../"),
+        text("TFileSelectText(0)", U, 65, 63, 41, 17, black, "Games/"),
+        shape("TFileSelectPlay", fill, U, 122, 63, 62, 17, QColor(128, 128, 255)),
+        text("TFileSelectBG(1)", U, 125, 63, 33, 17, white, "Media/"),
+        shape("TFileSelectCursor", fill, U, 185, 63, 62, 17, bright),
+        text("TFileSelectBG(0)", U, 187, 63, 49, 17, white, "Mirelo"),
+        picture("imgnds", U, 17, 95, 32, 32),
+        picture("imggba", U, 81, 95, 32, 32),
+        picture("imgsav", U, 137, 95, 32, 32),
+        picture("imgunk", U, 193, 95, 32, 32),
+        picture("imgtxt", U, 17, 143, 32, 32),
+        picture("imgbmp", U, 81, 143, 32, 32),
+        picture("imgwav", U, 137, 143, 32, 32),
+        picture("imgdpg", U, 193, 143, 32, 32),
+        picture("Imgsb_bgA(0)", U, 248, 24, 8, 167),
+        picture("Imgsb_partA(0)", U, 248, 42, 8, 8),
+        picture("Imgsb_bodyA(0)", U, 248, 47, 8, 120),
+        picture("Imgsb_partA(1)", U, 248, 164, 8, 8),
+        hidden(picture("Imglogo", U, 0, 0, 256, 192)),
+        hidden(picture("imgclient", U, 0, 0, 256, 192)),
+
+        // Lower screen: the desktop and the information window.
+        picture("imgDesktopA", L, 0, 0, 256, 192),
+        picture("imgtitleaA", L, 23, 44, 214, 16),
+        text("TTitleA_TextShadow(0)", L, 30, 45, 193, 17, black, fileInfo),
+        text("TTitleA_Text", L, 29, 44, 153, 17, white, fileInfo),
+        picture("ImgclosebtnA", L, 221, 45, 14, 14),
+        picture("imgInfosA", L, 23, 60, 206, 90),
+        picture("imgIconeJeu(1)", L, 29, 62, 32, 32),
+        text("TClienttext(0)", L, 68, 65, 113, 17, black, "Save Size:512.0K"),
+        text("TClienttext(1)", L, 68, 79, 97, 17, black, "Release NO.:Unk."),
+        text("TClienttext(2)", L, 28, 96, 121, 17, black, "Type:NDSROM"),
+        text("TClienttext(3)", L, 28, 110, 121, 17, black, "Alias: MIRELO~1.NDS"),
+        text("TClienttext(4)", L, 28, 123, 65, 17, black, "Game Name:"),
+        text("TClienttext(5)", L, 28, 135, 105, 17, black, "Mirelo"),
+        picture("ImgchangeA", L, 190, 65, 35, 15),
+        picture("ImgmulitsvA", L, 168, 81, 57, 15),
+        picture("ImgsetpatchA", L, 176, 98, 48, 15),
+        picture("Imgsb_bgA(1)", L, 228, 60, 8, 90),
+        picture("Imgsb_partA(3)", L, 229, 65, 8, 8),
+        picture("Imgsb_bodyA(1)", L, 229, 70, 8, 70),
+        picture("Imgsb_partA(2)", L, 229, 137, 8, 8),
+        line("TFrameBright(4)", L, 23, 44, 23, 149, bright),
+        line("TFrameBright(5)", L, 23, 44, 236, 44, bright),
+        line("TFrameDark(4)", L, 23, 149, 236, 149, dark),
+        line("TFrameDark(5)", L, 236, 44, 236, 149, dark),
+        shape("imgprgbard", Kind::PictureBox, L, 0, 161, 256, 16, green),
+        shape("imgprgbara", Kind::PictureBox, L, 0, 161, 128, 16, green),
+        picture("imgtitledA", L, 0, 177, 256, 16),
+        rightAligned(text("TTitleD_Text", L, 96, 177, 153, 17, white, clock)),
+        hidden(picture("imgc_textA", L, 0, 0, 256, 192)),
+
+        // Never shown, but recoloured with their arrays: the clock's shadow one pixel right of
+        // and two below the clock, the lower screen's frame along its edges, and the studio's
+        // line along the bottom of the upper screen.
+        hidden(rightAligned(text("TTitleA_TextShadow(1)", L, 97, 179, 153, 17, black, clock))),
+        hidden(line("TFrameBright(2)", L, 0, 0, 0, 191, bright)),
+        hidden(line("TFrameBright(3)", L, 0, 0, 255, 0, bright)),
+        hidden(line("TFrameDark(2)", L, 255, 0, 255, 191, dark)),
+        hidden(line("TFrameDark(3)", L, 255, 191, 0, 191, dark)),
+        hidden(line("TFrameBright(7)", U, 0, 191, 255, 191, bright)),
+    };
+}
+
+// The elements of a preview: the studio's, less what the preview lacks, with the main and editor
+// previews' own places.
+QList<Expected> expectedElements(Preview preview) {
+    QList<Expected> all = studioElements();
+    if (preview == Preview::Studio) return all;
+
+    const QSet<QString> studioOnly = {"Imglogo", "imgclient", "imgc_textA", "TFrameBright(7)"};
+    const QSet<QString> notInEditor = {"imgnds", "imggba", "imgsav", "imgunk",     "imgtxt",
+                                       "imgbmp", "imgwav", "imgdpg", "imgprgbard", "imgprgbara"};
+    // The drop-down group stands one column further left than in the studio.
+    const QHash<QString, int> dropDownX = {
+        {"TMWC_MenuSelectBG", 33},   {"TMWC_MenuLetfBG", 35},
+        {"TFrameBrightcadre", 32},   {"ImgsubmenuA", 32},
+        {"imgcheckA", 37},           {"TMWC_MenuSubSelectBG", 53},
+        {"TMWC_MenuSubText(0)", 56}, {"TMWC_MenuSubText(1)", 56},
+        {"TMWC_MenuSubText(2)", 56}, {"TMWC_MenuSubSelectText", 56},
+        {"TMWC_MenuSubFlag", 88},
+    };
+    QList<Expected> out;
+    for (Expected e : all) {
+        const QString name = QString::fromLatin1(e.name);
+        if (studioOnly.contains(name)) continue;
+        if (preview == Preview::Editor && notInEditor.contains(name)) continue;
+        if (dropDownX.contains(name)) e.rect.moveLeft(dropDownX.value(name));
+        // The navigation screen and the list frame start on row 24.
+        if (name == u"imgC_FileA") e.rect.moveTop(24);
+        if (name == u"TFrameBright(0)") e.line = QLine(0, 24, 0, 191);
+        if (name == u"TFrameBright(1)") e.line = QLine(0, 24, 255, 24);
+        if (name == u"TFrameDark(0)") e.line = QLine(255, 24, 255, 191);
+        // The longer name, in a text a little wider.
+        if (name == u"TFileSelectBG(1)") {
+            e.caption = "Medias/";
+            e.rect.setWidth(41);
+        }
+        out << e;
+    }
+    return out;
+}
+
 }  // namespace
 
 class PreviewLayoutTest : public QObject {
@@ -55,10 +231,7 @@ class PreviewLayoutTest : public QObject {
 private slots:
     void elements_data();
     void elements();
-    void lines_data();
-    void lines();
-    void dropDownColumn_data();
-    void dropDownColumn();
+    void whichElements_data();
     void whichElements();
     void arrays_data();
     void arrays();
@@ -74,75 +247,17 @@ void PreviewLayoutTest::elements_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QLine>("line");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("rightAligned");
     QTest::addColumn<bool>("visible");
 
-    enum Flags { Right = 1, Hidden = 2 };
-    struct Case {
-        Preview preview;
-        const char* name;
-        Kind kind;
-        Screen screen;
-        QRect rect;
-        QColor colour = {};
-        const char* caption = "";
-        int flags = 0;
-    };
-    const Preview M = Preview::Main, E = Preview::Editor, S = Preview::Studio;
-    const Kind pic = Kind::Picture, box = Kind::PictureBox, fill = Kind::FilledRect;
-    const Kind text = Kind::Text;
-    const Screen U = Screen::Upper, L = Screen::Lower;
-    const char* const fileInfo = "File Info //MPCF/Mirelo 1files ";
-    const char* const clock = "2008/02/19 14:00:00 25.5C ";
-    const Case cases[] = {
-        {S, "imgSCMenuA", pic, U, {0, 0, 256, 24}},
-        {S, "TMWC_MenuSelectBG", fill, U, {34, 3, 39, 20}, white},
-        {M, "TMWC_MenuSelectBG", fill, U, {33, 3, 39, 20}, white},
-        {S, "TMWC_MenuSelectText", text, U, {35, 5, 41, 18}, black, "Sauver"},
-        {E, "TMWC_MenuText2", text, U, {149, 5, 41, 17}, menuBlue, "Options"},
-        {M, "TMWC_MenuText3", text, U, {220, 5, 41, 17}, menuBlue, "Aide"},
-        {S, "TFrameBrightcadre", Kind::OutlineRect, U, {33, 23, 65, 65}, bright},
-        {E, "ImgsubmenuA", pic, U, {32, 23, 65, 65}},
-        {S, "TMWC_MenuSubFlag", Kind::FilledCircle, U, {89, 60, 6, 6}, black},
-        {E, "TMWC_MenuSubFlag", Kind::FilledCircle, U, {88, 60, 6, 6}, black},
-        {M, "TMWC_MenuSubText(1)", text, U, {56, 39, 25, 18}, black, "64K"},
-        {S, "TMWC_MenuSubSelectText", text, U, {57, 55, 33, 17}, white, "512K"},
-        {S, "imgC_FileA", pic, U, {0, 23, 256, 192}},
-        {M, "imgC_FileA", pic, U, {0, 24, 256, 192}},
-        {E, "imgC_FileA", pic, U, {0, 24, 256, 192}},
-        {S, "TFileSelectBG(1)", text, U, {125, 63, 33, 17}, white, "Media/"},
-        {M, "TFileSelectBG(1)", text, U, {125, 63, 41, 17}, white, "Medias/"},
-        {E, "TFileSelectBG(1)", text, U, {125, 63, 41, 17}, white, "Medias/"},
-        {E, "TFileSelectCursor", fill, U, {185, 63, 62, 17}, bright},
-        {S, "TFileSelectPlay", fill, U, {122, 63, 62, 17}, QColor(128, 128, 255)},
-        {M, "TFileSelectText(1)", text, U, {5, 63, 25, 17}, black, ".../"},
-        {M, "imgwav", pic, U, {137, 143, 32, 32}},
-        {S, "Imgsb_bgA(0)", pic, U, {248, 24, 8, 167}},
-        {S, "imgIconeJeu(0)", pic, U, {198, 29, 32, 32}},
-        {S, "Imglogo", pic, U, {0, 0, 256, 192}, {}, "", Hidden},
-        {S, "imgclient", pic, U, {0, 0, 256, 192}, {}, "", Hidden},
-        {S, "imgc_textA", pic, L, {0, 0, 256, 192}, {}, "", Hidden},
-        {M, "imgDesktopA", pic, L, {0, 0, 256, 192}},
-        {E, "imgtitleaA", pic, L, {23, 44, 214, 16}},
-        {S, "TTitleA_TextShadow(0)", text, L, {30, 45, 193, 17}, black, fileInfo},
-        {M, "TTitleA_Text", text, L, {29, 44, 153, 17}, white, fileInfo},
-        {S, "ImgclosebtnA", pic, L, {221, 45, 14, 14}},
-        {S, "imgInfosA", pic, L, {23, 60, 206, 90}},
-        {E, "TClienttext(3)", text, L, {28, 110, 121, 17}, black, "Alias: MIRELO~1.NDS"},
-        {S, "ImgmulitsvA", pic, L, {168, 81, 57, 15}},
-        {M, "Imgsb_partA(2)", pic, L, {229, 137, 8, 8}},
-        {S, "imgprgbard", box, L, {0, 161, 256, 16}, green},
-        {M, "imgprgbara", box, L, {0, 161, 128, 16}, green},
-        {S, "imgtitledA", pic, L, {0, 177, 256, 16}},
-        {S, "TTitleD_Text", text, L, {96, 177, 153, 17}, white, clock, Right},
-        {E, "TTitleA_TextShadow(1)", text, L, {97, 179, 153, 17}, black, clock, Right | Hidden},
-    };
-    for (const Case& c : cases)
-        QTest::addRow("%s %s", previewName(c.preview), c.name)
-            << c.preview << QString::fromLatin1(c.name) << c.kind << c.screen << c.rect << c.colour
-            << QString::fromLatin1(c.caption) << bool(c.flags & Right) << !(c.flags & Hidden);
+    for (Preview p : {Preview::Main, Preview::Editor, Preview::Studio})
+        for (const Expected& e : expectedElements(p))
+            QTest::addRow("%s %s", previewName(p), e.name)
+                << p << QString::fromLatin1(e.name) << e.kind << e.screen << e.rect << e.line
+                << e.colour << QString::fromLatin1(e.caption) << e.rightAligned << !e.hidden;
 }
 
 void PreviewLayoutTest::elements() {
@@ -151,6 +266,7 @@ void PreviewLayoutTest::elements() {
     QFETCH(Kind, kind);
     QFETCH(Screen, screen);
     QFETCH(QRect, rect);
+    QFETCH(QLine, line);
     QFETCH(QColor, colour);
     QFETCH(QString, caption);
     QFETCH(bool, rightAligned);
@@ -162,132 +278,37 @@ void PreviewLayoutTest::elements() {
     QVERIFY(e);
     QCOMPARE(e->kind(), kind);
     QCOMPARE(e->screen(), screen);
-    QCOMPARE(e->rect(), rect);
+    if (kind == Kind::Line) {
+        QCOMPARE(e->line(), line);
+        // The rectangle is the bounding box of the two end points, whichever way the line runs.
+        QCOMPARE(e->rect(), QRect(QPoint(qMin(line.x1(), line.x2()), qMin(line.y1(), line.y2())),
+                                  QPoint(qMax(line.x1(), line.x2()), qMax(line.y1(), line.y2()))));
+    } else {
+        QCOMPARE(e->rect(), rect);
+    }
     QCOMPARE(e->colour(), colour);
     QCOMPARE(e->text(), caption);
     QCOMPARE(bool(e->alignment() & Qt::AlignRight), rightAligned);
     QCOMPARE(e->isVisible(), visible);
 }
 
-void PreviewLayoutTest::lines_data() {
+void PreviewLayoutTest::whichElements_data() {
     QTest::addColumn<Preview>("preview");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<Screen>("screen");
-    QTest::addColumn<QLine>("line");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<bool>("visible");
-
-    struct Case {
-        Preview preview;
-        const char* name;
-        Screen screen;
-        QLine line;
-        QColor colour;
-        bool visible;
-    };
-    const Screen U = Screen::Upper;
-    const Screen L = Screen::Lower;
-    const Case cases[] = {
-        {Preview::Studio, "TFrameBright(0)", U, {0, 23, 0, 191}, bright, true},
-        {Preview::Studio, "TFrameBright(1)", U, {0, 23, 255, 23}, bright, true},
-        {Preview::Studio, "TFrameDark(0)", U, {255, 23, 255, 191}, dark, true},
-        {Preview::Studio, "TFrameDark(1)", U, {255, 191, 0, 191}, dark, true},
-        {Preview::Main, "TFrameBright(0)", U, {0, 24, 0, 191}, bright, true},
-        {Preview::Main, "TFrameBright(1)", U, {0, 24, 255, 24}, bright, true},
-        {Preview::Editor, "TFrameDark(0)", U, {255, 24, 255, 191}, dark, true},
-        {Preview::Editor, "TFrameDark(1)", U, {255, 191, 0, 191}, dark, true},
-        {Preview::Main, "TFrameBright(4)", L, {23, 44, 23, 149}, bright, true},
-        {Preview::Studio, "TFrameBright(5)", L, {23, 44, 236, 44}, bright, true},
-        {Preview::Editor, "TFrameDark(4)", L, {23, 149, 236, 149}, dark, true},
-        {Preview::Studio, "TFrameDark(5)", L, {236, 44, 236, 149}, dark, true},
-        {Preview::Main, "TFrameBright(2)", L, {0, 0, 0, 191}, bright, false},
-        {Preview::Studio, "TFrameBright(3)", L, {0, 0, 255, 0}, bright, false},
-        {Preview::Editor, "TFrameDark(2)", L, {255, 0, 255, 191}, dark, false},
-        {Preview::Main, "TFrameDark(3)", L, {255, 191, 0, 191}, dark, false},
-        {Preview::Studio, "TFrameBright(7)", U, {0, 191, 255, 191}, bright, false},
-    };
-    for (const Case& c : cases)
-        QTest::addRow("%s %s", previewName(c.preview), c.name)
-            << c.preview << QString::fromLatin1(c.name) << c.screen << c.line << c.colour
-            << c.visible;
-}
-
-void PreviewLayoutTest::lines() {
-    QFETCH(Preview, preview);
-    QFETCH(QString, name);
-    QFETCH(Screen, screen);
-    QFETCH(QLine, line);
-    QFETCH(QColor, colour);
-    QFETCH(bool, visible);
-
-    PreviewScene scene(nullptr, preview);
-    previewlayout::build(scene);
-    const PreviewElement* e = scene.element(name);
-    QVERIFY(e);
-    QCOMPARE(e->kind(), Kind::Line);
-    QCOMPARE(e->screen(), screen);
-    QCOMPARE(e->line(), line);
-    QCOMPARE(e->colour(), colour);
-    QCOMPARE(e->isVisible(), visible);
-    // The rectangle is the bounding box of the two end points, whichever way the line runs.
-    const QRect box = e->rect();
-    QCOMPARE(box.topLeft(), QPoint(qMin(line.x1(), line.x2()), qMin(line.y1(), line.y2())));
-    QCOMPARE(box.width(), qAbs(line.dx()) + 1);
-    QCOMPARE(box.height(), qAbs(line.dy()) + 1);
-}
-
-void PreviewLayoutTest::dropDownColumn_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("mainX");
-    QTest::addColumn<int>("studioX");
-    QTest::newRow("menu cursor") << "TMWC_MenuSelectBG" << 33 << 34;
-    QTest::newRow("left bar") << "TMWC_MenuLetfBG" << 35 << 36;
-    QTest::newRow("border") << "TFrameBrightcadre" << 32 << 33;
-    QTest::newRow("background") << "ImgsubmenuA" << 32 << 33;
-    QTest::newRow("check mark") << "imgcheckA" << 37 << 38;
-    QTest::newRow("sub cursor") << "TMWC_MenuSubSelectBG" << 53 << 54;
-    QTest::newRow("4K") << "TMWC_MenuSubText(0)" << 56 << 57;
-    QTest::newRow("64K") << "TMWC_MenuSubText(1)" << 56 << 57;
-    QTest::newRow("2M/4M") << "TMWC_MenuSubText(2)" << 56 << 57;
-    QTest::newRow("512K") << "TMWC_MenuSubSelectText" << 56 << 57;
-    QTest::newRow("designator") << "TMWC_MenuSubFlag" << 88 << 89;
-}
-
-void PreviewLayoutTest::dropDownColumn() {
-    QFETCH(QString, name);
-    QFETCH(int, mainX);
-    QFETCH(int, studioX);
-    PreviewScene main(nullptr, Preview::Main), editor(nullptr, Preview::Editor),
-        studio(nullptr, Preview::Studio);
-    for (PreviewScene* s : {&main, &editor, &studio}) previewlayout::build(*s);
-
-    const QRect inStudio = studio.element(name)->rect();
-    QCOMPARE(inStudio.x(), studioX);
-    for (PreviewScene* s : {&main, &editor}) {
-        const QRect r = s->element(name)->rect();
-        QCOMPARE(r.x(), mainX);
-        // Only the column differs.
-        QCOMPARE(r.translated(studioX - mainX, 0), inStudio);
-    }
+    for (Preview p : {Preview::Main, Preview::Editor, Preview::Studio})
+        QTest::newRow(previewName(p)) << p;
 }
 
 void PreviewLayoutTest::whichElements() {
-    PreviewScene main(nullptr, Preview::Main), editor(nullptr, Preview::Editor),
-        studio(nullptr, Preview::Studio);
-    for (PreviewScene* s : {&main, &editor, &studio}) {
-        previewlayout::build(*s);
-        // Every element is found by its own name: no name is used twice.
-        QCOMPARE(names(*s).size(), s->elements().size());
-    }
+    QFETCH(Preview, preview);
+    PreviewScene scene(nullptr, preview);
+    previewlayout::build(scene);
+    // Every element is found by its own name: no name is used twice.
+    QCOMPARE(names(scene).size(), scene.elements().size());
 
-    const QSet<QString> alternative = {"Imglogo", "imgclient", "imgc_textA", "TFrameBright(7)"};
-    const QSet<QString> extras = {"imgnds", "imggba", "imgsav", "imgunk",     "imgtxt",
-                                  "imgbmp", "imgwav", "imgdpg", "imgprgbard", "imgprgbara"};
-    const QSet<QString> all = names(studio);
-    QVERIFY(all.contains(alternative));
-    QVERIFY(all.contains(extras));
-    QCOMPARE(names(main), all - alternative);
-    QCOMPARE(names(editor), all - alternative - extras);
+    QSet<QString> expected;
+    for (const Expected& e : expectedElements(preview)) expected << QString::fromLatin1(e.name);
+    QCOMPARE(expected.size(), expectedElements(preview).size());
+    QCOMPARE(names(scene), expected);
 }
 
 void PreviewLayoutTest::arrays_data() {

@@ -1,6 +1,7 @@
 // The display options of the main preview and of the photo studio, and screenshots of both.
 #include <QCheckBox>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +31,49 @@ QCheckBox* box(EditorWindow& w, const char* name) { return w.control<QCheckBox>(
 const char* const boxes[] = {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02",
                              "ChekAFF04", "ChekAFF03", "ChekAFF07", "ChekAFF09"};
 
+// The elements each check box shows when checked and hides when unchecked. "Curseur des menus
+// réduit" (ChekAFF06) hides nothing: it narrows the menu cursor.
+const QHash<QString, QStringList> boxElements = {
+    {"ChekAFF05", {"TMWC_MenuSelectText", "TMWC_MenuText1", "TMWC_MenuText2", "TMWC_MenuText3"}},
+    {"ChekAFF08", {"TMWC_MenuSelectBG"}},
+    {"ChekAFF06", {}},
+    {"ChekAFF01",
+     {"TMWC_MenuLetfBG", "TFrameBrightcadre", "ImgsubmenuA", "imgcheckA", "TMWC_MenuSubSelectBG",
+      "TMWC_MenuSubText(0)", "TMWC_MenuSubText(1)", "TMWC_MenuSubText(2)", "TMWC_MenuSubSelectText",
+      "TMWC_MenuSubFlag"}},
+    {"ChekAFF02",
+     {"ImgrphA", "TFileSelectText(1)", "ImgpthA(1)", "TFileSelectText(0)", "ImgpthA(0)",
+      "TFileSelectBG(1)", "TFileSelectPlay", "imgIconeJeu(0)", "TFileSelectBG(0)",
+      "TFileSelectCursor"}},
+    {"ChekAFF04", {"imgnds", "imggba", "imgsav", "imgunk", "imgtxt", "imgbmp", "imgwav", "imgdpg"}},
+    {"ChekAFF03", {"TTitleA_Text",    "TTitleA_TextShadow(0)", "TClienttext(0)", "TClienttext(1)",
+                   "TClienttext(2)",  "TClienttext(3)",        "TClienttext(4)", "TClienttext(5)",
+                   "imgtitleaA",      "ImgclosebtnA",          "imgIconeJeu(1)", "imgInfosA",
+                   "ImgchangeA",      "ImgmulitsvA",           "ImgsetpatchA",   "Imgsb_bgA(1)",
+                   "Imgsb_partA(2)",  "Imgsb_partA(3)",        "Imgsb_bodyA(1)", "TFrameBright(5)",
+                   "TFrameBright(4)", "TFrameDark(5)",         "TFrameDark(4)"}},
+    {"ChekAFF07", {"imgprgbara", "imgprgbard"}},
+    {"ChekAFF09", {"TTitleD_Text"}},
+};
+
+// What a preview shows of each element: "main/TFrameDark(4)" -> visible and place.
+using Looks = QHash<QString, std::pair<bool, QRect>>;
+
+Looks looks(Editor& e) {
+    Looks all;
+    const std::pair<const char*, PreviewView*> previews[] = {{"main", e.lanceur().preview()},
+                                                             {"studio", e.photo().preview()}};
+    for (const auto& [name, view] : previews)
+        for (const PreviewElement* element : view->scene()->elements())
+            all.insert(QString::fromLatin1(name) + u'/' + element->objectName(),
+                       {element->isVisible(), element->rect()});
+    return all;
+}
+
+EditorWindow& window(Editor& e, bool studio) {
+    return studio ? static_cast<EditorWindow&>(e.photo()) : static_cast<EditorWindow&>(e.lanceur());
+}
+
 }  // namespace
 
 class PreviewOptionsTest : public QObject {
@@ -54,7 +98,7 @@ private slots:
         QFETCH(int, defaultX);
         EditorFixture f;
         Editor& e = f.start();
-        EditorWindow& w = studio ? static_cast<EditorWindow&>(e.photo()) : static_cast<EditorWindow&>(e.lanceur());
+        EditorWindow& w = window(e, studio);
         QCOMPARE(element(w, "TMWC_MenuSelectBG")->rect().x(), defaultX);
         for (int i = 0; i < 40; ++i) click(w, "CmdCurseur01");
         QCOMPARE(element(w, "TMWC_MenuSelectBG")->rect().x(), leftMost);
@@ -67,25 +111,44 @@ private slots:
         QCOMPARE(element(w, "imgcheckA")->rect().x(), defaultX + 4);
     }
 
+    void eachCheckBoxShowsAndHidesItsOwnElements_data() {
+        QTest::addColumn<bool>("studio");
+        QTest::addColumn<QString>("checkBox");
+        for (bool studio : {false, true})
+            for (const char* name : boxes)
+                QTest::addRow("%s %s", studio ? "studio" : "main", name) << studio << name;
+    }
+
+    // Unchecking a box changes its own elements on its own window's preview and nothing else;
+    // checking it again brings everything back.
     void eachCheckBoxShowsAndHidesItsOwnElements() {
+        QFETCH(bool, studio);
+        QFETCH(QString, checkBox);
         EditorFixture f;
         Editor& e = f.start();
-        box(e.lanceur(), "ChekAFF01")->click();
-        QVERIFY(!element(e.lanceur(), "TFrameBrightcadre")->isVisible());
-        QVERIFY(element(e.lanceur(), "TMWC_MenuSelectBG")->isVisible());
-        QVERIFY(element(e.photo(), "TFrameBrightcadre")->isVisible());  // the studio's own options
-        box(e.lanceur(), "ChekAFF08")->click();
-        QVERIFY(!element(e.lanceur(), "TMWC_MenuSelectBG")->isVisible());
-        box(e.lanceur(), "ChekAFF01")->click();
-        QVERIFY(element(e.lanceur(), "ImgsubmenuA")->isVisible());
-        box(e.lanceur(), "ChekAFF06")->click();
-        QCOMPARE(element(e.lanceur(), "TMWC_MenuSelectBG")->rect(), QRect(33, 3, 5, 20));
-        box(e.lanceur(), "ChekAFF06")->click();
-        QCOMPARE(element(e.lanceur(), "TMWC_MenuSelectBG")->rect().width(), 39);
-        box(e.lanceur(), "ChekAFF03")->click();
-        QVERIFY(!element(e.lanceur(), "TFrameDark(4)")->isVisible());
-        QVERIFY(!element(e.lanceur(), "Imgsb_bodyA(1)")->isVisible());
-        QVERIFY(element(e.lanceur(), "Imgsb_bodyA(0)")->isVisible());
+        QCheckBox* check = window(e, studio).control<QCheckBox>(checkBox);
+        const bool narrows = checkBox == u"ChekAFF06";
+        QCOMPARE(check->isChecked(), !narrows);
+
+        const Looks before = looks(e);
+        Looks expected = before;
+        const QString prefix = QString::fromLatin1(studio ? "studio/" : "main/");
+        for (const QString& name : boxElements.value(checkBox)) {
+            QVERIFY2(expected.contains(prefix + name), qPrintable(name));
+            expected[prefix + name].first = false;
+        }
+        if (narrows) {  // the menu cursor keeps its left edge and height
+            QRect& cursor = expected[prefix + QStringLiteral("TMWC_MenuSelectBG")].second;
+            cursor.setWidth(5);
+        }
+        check->click();
+        QCOMPARE(check->isChecked(), narrows);
+        const Looks after = looks(e);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+
+        check->click();
+        QCOMPARE(looks(e), before);
     }
 
     void theProgressFillKeepsItsWidthWhileHidden() {
@@ -103,34 +166,109 @@ private slots:
         QCOMPARE(element(e.lanceur(), "imgprgbara")->rect().width(), 0);
     }
 
+    void everyProgressButtonSetsItsShareOfTheBar_data() {
+        QTest::addColumn<bool>("studio");
+        QTest::newRow("main") << false;
+        QTest::newRow("studio") << true;
+    }
+
+    // The five buttons in the order they stand, each giving a width other than the one before.
+    void everyProgressButtonSetsItsShareOfTheBar() {
+        QFETCH(bool, studio);
+        struct Button {
+            const char* name;
+            const char* caption;
+            int width;  // of the 256-pixel bar
+        };
+        const Button buttons[] = {{"CmdProg01", "0%", 0},
+                                  {"CmdProg05", "30%", 77},
+                                  {"CmdProg02", "50%", 128},
+                                  {"CmdProg04", "70%", 179},
+                                  {"CmdProg03", "100%", 256}};
+        EditorFixture f;
+        Editor& e = f.start();
+        EditorWindow& w = window(e, studio);
+        EditorWindow& other = window(e, !studio);
+        QCOMPARE(element(w, "imgprgbara")->rect(), QRect(0, 161, 128, 16));
+        for (const Button& b : buttons) {
+            QCOMPARE(w.control<QPushButton>(QString::fromLatin1(b.name))->text(),
+                     QString::fromLatin1(b.caption));
+            click(w, b.name);
+            QCOMPARE(element(w, "imgprgbara")->rect(), QRect(0, 161, b.width, 16));
+            QCOMPARE(element(w, "imgprgbard")->rect(), QRect(0, 161, 256, 16));
+            QCOMPARE(element(other, "imgprgbara")->rect(), QRect(0, 161, 128, 16));
+        }
+    }
+
+    void eachViewSetsEveryCheckBox_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("checked");
+
+        struct View {
+            const char* name;
+            QStringList enabled;
+            QStringList checked;
+        };
+        const View views[] = {
+            {"OptAFF01",
+             {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04",
+              "ChekAFF03", "ChekAFF07", "ChekAFF09"},
+             {"ChekAFF05", "ChekAFF08", "ChekAFF01", "ChekAFF02", "ChekAFF04", "ChekAFF03",
+              "ChekAFF07", "ChekAFF09"}},
+            {"OptAFF02",
+             {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04"},
+             {"ChekAFF05", "ChekAFF08", "ChekAFF01", "ChekAFF02", "ChekAFF04"}},
+            {"OptAFF03", {}, {}},
+        };
+        for (const View& from : views)
+            for (const View& to : views)
+                QTest::addRow("%s to %s", from.name, to.name)
+                    << from.name << to.name << to.enabled << to.checked;
+    }
+
+    // Every box is first turned from its starting value, then the view `from` is chosen, then
+    // `view`: it sets every box, and each box's effect follows.
+    void eachViewSetsEveryCheckBox() {
+        QFETCH(QString, from);
+        QFETCH(QString, view);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, checked);
+        EditorFixture f;
+        Editor& e = f.start();
+        LanceurPhoto& studio = e.photo();
+        for (const char* name : boxes) box(studio, name)->click();
+        QTest::mouseClick(studio.control<QRadioButton>(from), Qt::LeftButton);
+
+        QTest::mouseClick(studio.control<QRadioButton>(view), Qt::LeftButton);
+        for (const char* name : boxes) {
+            const QString n = QString::fromLatin1(name);
+            QVERIFY2(box(studio, name)->isEnabled() == enabled.contains(n), name);
+            QVERIFY2(box(studio, name)->isChecked() == checked.contains(n), name);
+            for (const QString& shown : boxElements.value(n))
+                QVERIFY2(element(studio, qPrintable(shown))->isVisible() == checked.contains(n),
+                         qPrintable(shown));
+        }
+        QCOMPARE(element(studio, "TMWC_MenuSelectBG")->rect().width(),
+                 checked.contains(u"ChekAFF06") ? 5 : 39);
+    }
+
     void theStudioViews() {
         EditorFixture f;
         Editor& e = f.start();
         LanceurPhoto& studio = e.photo();
         click(studio, "OptAFF03");
-        for (const char* name : boxes) {
-            QVERIFY(!box(studio, name)->isEnabled());
-            QVERIFY(!box(studio, name)->isChecked());
-        }
         QVERIFY(element(studio, "imgclient")->isVisible());
         QVERIFY(element(studio, "imgc_textA")->isVisible());
         QVERIFY(!element(studio, "TTitleA_Text")->isVisible());
 
         click(studio, "OptAFF01");
-        for (const char* name : boxes) {
-            QVERIFY(box(studio, name)->isEnabled());
-            QCOMPARE(box(studio, name)->isChecked(), qstrcmp(name, "ChekAFF06") != 0);
-        }
         QVERIFY(element(studio, "TTitleA_Text")->isVisible());
         QVERIFY(element(studio, "imgC_FileA")->isVisible());
         QVERIFY(!element(studio, "imgclient")->isVisible());
 
         click(studio, "OptAFF02");
-        for (const char* name : {"ChekAFF03", "ChekAFF07", "ChekAFF09"}) {
-            QVERIFY(!box(studio, name)->isEnabled());
-            QVERIFY(!box(studio, name)->isChecked());
-        }
-        QVERIFY(box(studio, "ChekAFF01")->isEnabled());
         QVERIFY(element(studio, "Imglogo")->isVisible());
         QCOMPARE(element(studio, "imgC_FileA")->screen(), PreviewElement::Screen::Lower);
         click(studio, "CmdCurseur02");

@@ -62,6 +62,8 @@ private slots:
     void checkMarkTransparency_data();
     void checkMarkTransparency();
     void textsStayInTheirRectangles();
+    void everyTextIsPaintedInItsOwnColour_data();
+    void everyTextIsPaintedInItsOwnColour();
     void gameIconIsTheSample();
 };
 
@@ -247,6 +249,43 @@ void PreviewViewTest::textsStayInTheirRectangles() {
     const QImage shot = v.view.render();
     QCOMPARE(at(shot, clock.topLeft() + QPoint(-1, 0)), QColor(Qt::blue));
     QCOMPARE(at(shot, lower(97, 178)), QColor(Qt::blue));
+}
+
+void PreviewViewTest::everyTextIsPaintedInItsOwnColour_data() {
+    QTest::addColumn<Preview>("preview");
+    QTest::newRow("main") << Preview::Main;
+    QTest::newRow("editor") << Preview::Editor;
+    QTest::newRow("studio") << Preview::Studio;
+}
+
+// Each shown text alone on its black screen, in pure red: whatever it paints inside its
+// rectangle is red of some strength, and some of it strong.
+void PreviewViewTest::everyTextIsPaintedInItsOwnColour() {
+    QFETCH(Preview, preview);
+    View v(preview);
+    QList<PreviewElement*> texts;
+    for (PreviewElement* e : v.view.scene()->elements()) {
+        if (e->kind() == PreviewElement::Kind::Text && e->isVisible()) texts << e;
+        e->setVisible(false);
+    }
+    QVERIFY(texts.size() > 20);
+    for (PreviewElement* text : texts) {
+        text->setColour(Qt::red);
+        text->setVisible(true);
+        const QImage shot = v.view.render();
+        text->setVisible(false);
+        const bool onUpper = text->screen() == PreviewElement::Screen::Upper;
+        const QPoint origin = onUpper ? framed.upper : framed.lower;
+        const QRect area = text->rect().translated(origin) & QRect(origin, QSize(256, 192));
+        int strongest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(c.green() == 0 && c.blue() == 0, qPrintable(text->objectName()));
+                strongest = qMax(strongest, c.red());
+            }
+        QVERIFY2(strongest >= 128, qPrintable(text->objectName()));
+    }
 }
 
 void PreviewViewTest::gameIconIsTheSample() {
