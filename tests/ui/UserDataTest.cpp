@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Mon Ambre"));
         auto* startup = e.lanceur().control<QComboBox>(QStringLiteral("CbAudioStartup"));
         emit startup->activated(startup->findText(QStringLiteral("Ambre")));
-        QCOMPARE(e.state().StartupAudioSource, own + QStringLiteral("startup.mp3"));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), own + QStringLiteral("startup.mp3"));
 
         // A sample the user has no skin of comes from the program data.
         emit ini->activated(ini->findText(QStringLiteral("Minuit")));
