@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/CheckCommand.h"
+#include "cli/SkinCommands.h"
 
 namespace cli {
 
@@ -42,9 +43,13 @@ const QList<Command>& commands() {
         {QStringLiteral("check"), QStringLiteral("FOLDER..."),
          QStringLiteral("Report what the card's shell could not read in each skin folder."),
          checkcommand::help(), &checkcommand::run},
-        // convert SOURCE DEST [--layout sp4|sp3]: its entry goes here (cli/ConvertCommand.*).
-        // render SKIN -o FILE.png [--view standard|logo|client]: its entry goes here
-        // (cli/RenderCommand.*).
+        {QStringLiteral("convert"), QStringLiteral("SOURCE DEST [--layout sp4|sp3] [--replace]"),
+         QStringLiteral("Open a skin as the editor does and save it whole, card-ready, into DEST."),
+         skincommands::convertHelp(), &skincommands::convert},
+        {QStringLiteral("render"),
+         QStringLiteral("SKIN -o FILE.png [--view standard|logo|client] [--device-colours]"),
+         QStringLiteral("Write the photo studio's picture of a skin as a PNG."),
+         skincommands::renderHelp(), &skincommands::render},
         {QStringLiteral("help"), QStringLiteral("[COMMAND]"),
          QStringLiteral("Show this help, or the full help of one command."),
          QStringLiteral("Shows the list of commands, or the full description of COMMAND.\n"),

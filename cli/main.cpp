@@ -1,12 +1,21 @@
-// trelvane-cli: checks (and later converts and renders) skin folders from the command line.
-#include <QCoreApplication>
+// trelvane-cli: checks, converts and renders skin folders from the command line.
+#include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "cli/Command.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Only drawing a skin needs the fonts of a graphical application, and then it draws in
+    // memory: no display is ever needed. The other commands stay a plain program.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QString::fromLatin1(cli::programName));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -64,13 +64,24 @@ void paint(QPainter& p, const PreviewScene& scene, const Places& places) {
     }
 }
 
-QImage renderStudio(const PreviewScene& scene) {
+void showDeviceColours(QImage& image, const Places& places) {
+    QPainter p(&image);
+    for (const QPoint& at : {places.upper, places.lower})
+        p.drawImage(at, toDeviceColours(image.copy(QRect(at, screenSize))));
+}
+
+QImage renderStudio(const PreviewScene& scene, bool deviceColours) {
     // The studio backdrop continues the handheld picture's own background.
     QImage out(studioSize, QImage::Format_RGB32);
     out.fill(QColor(224, 224, 228));
     QPainter p(&out);
     p.drawImage(QRect(0, 0, 540, 563), QImage(QStringLiteral(":/resources/Handheld.png")));
     paint(p, scene, studioPlaces);
+    if (deviceColours) {
+        p.end();
+        showDeviceColours(out, studioPlaces);
+        p.begin(&out);
+    }
     // In front of everything: what an element draws below the lower edge of either screen.
     p.drawImage(QRect(0, 233, 545, 57), QImage(QStringLiteral(":/resources/MaskTop.png")));
     p.drawImage(QRect(0, 519, 545, 41), QImage(QStringLiteral(":/resources/MaskBottom.png")));

@@ -29,7 +29,11 @@ void paint(QPainter& painter, const PreviewScene& scene, const Places& places);
 // studio's screenshot keeps it.
 inline constexpr QSize studioSize(536, 563);
 inline constexpr Places studioPlaces{QPoint(143, 41), QPoint(143, 327)};
-QImage renderStudio(const PreviewScene& scene);
+// With `deviceColours`, the two screens show the console's colours (toDeviceColours).
+QImage renderStudio(const PreviewScene& scene, bool deviceColours = false);
+
+// Gives the screens at `places` in `image` the console's colours.
+void showDeviceColours(QImage& image, const Places& places);
 
 // The pixels as the console shows them: each channel cut to its top five bits and widened back
 // to eight for the screen.

@@ -1,5 +1,5 @@
-// trelvane-cli check, run as a skin maker runs it: the built program on skin folders on disk,
-// judged by its exit status, its lines of output and the files it leaves behind.
+// trelvane-cli, run as a skin maker runs it: the built program on skin folders on disk, judged
+// by its exit status, its lines of output and the files it writes or leaves behind.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -125,7 +125,7 @@ struct Run {
 
 }  // namespace
 
-class CheckTest : public QObject {
+class CliTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -356,7 +356,123 @@ private slots:
         QCOMPARE(run({"check", skin, dir.filePath("untouched-clean")}).status, 1);
         QCOMPARE(snapshot(dir.path()), before);
     }
+
+    // A downloaded skin with bitmaps the card cannot read, a missing file and a line too long
+    // becomes, converted, a skin the card reads whole; its source is left as it was.
+    void convertMakesABrokenSkinCardReady_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("lines");  // of the skin.ini written
+        QTest::newRow("sp4") << "sp4" << 130;
+        QTest::newRow("sp3") << "sp3" << 122;
+    }
+    void convertMakesABrokenSkinCardReady() {
+        QFETCH(QString, layout);
+        QFETCH(int, lines);
+        const QString skin = brokenSkin("to-convert");
+        writeFile(skin + "/c_file.bmp", rle8Screen());
+        QVERIFY(QFile::rename(skin + "/ico", skin + "/ICO"));
+        QCOMPARE(run({"check", skin}).status, 1);
+        const QMap<QString, QString> source = snapshot(skin);
+
+        const QString dest = dir.filePath("converted-" + layout + "/Nuit");
+        const Run converted = run({"convert", skin, dest, "--layout", layout});
+        QCOMPARE(converted.status, 0);
+        const Run checked = run({"check", dest});
+        QCOMPARE(checked.lines, QStringList());
+        QCOMPARE(checked.status, 0);
+        QCOMPARE(snapshot(skin), source);
+        // The 16-bit picture was read, not replaced by the default's.
+        const QImage desktop(dest + "/desktop.bmp");
+        QCOMPARE(desktop.pixelColor(10, 10), QImage::fromData(topDown16()).pixelColor(10, 10));
+        QVERIFY(QFileInfo(dest + "/ico/nds.bmp").isFile());
+        const QByteArray ini = readFile(dest + "/skin.ini");
+        QCOMPARE(int(ini.count("\r\n")), lines);
+        QVERIFY(ini.contains("Title=" + QByteArray(122, 'T') + "\r\n"));  // cut to the card's line
+    }
+
+    void convertRefusesWhatItMustNotDo_data() {
+        QTest::addColumn<QStringList>("arguments");  // "SKIN" stands for a skin folder
+        QTest::addColumn<int>("status");
+        QTest::newRow("one folder") << QStringList{"convert", "SKIN"} << 2;
+        QTest::newRow("unknown layout")
+            << QStringList{"convert", "SKIN", "out/a", "--layout", "sp5"} << 2;
+        QTest::newRow("into its own source") << QStringList{"convert", "SKIN", "SKIN/inner"} << 2;
+        QTest::newRow("onto its own source")
+            << QStringList{"convert", "SKIN", "SKIN", "--replace"} << 2;
+        QTest::newRow("source is no folder")
+            << QStringList{"convert", "SKIN/logo.bmp", "out/b"} << 2;
+        QTest::newRow("an existing folder without --replace")
+            << QStringList{"convert", "SKIN", "SKIN-other"} << 1;
+    }
+    void convertRefusesWhatItMustNotDo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const QString skin = defaultSkin("refusing");
+        defaultSkin("refusing-other");
+        for (QString& argument : arguments) argument.replace("SKIN", skin);
+        const QMap<QString, QString> before = snapshot(dir.path());
+        const Run result = run(arguments);
+        QCOMPARE(result.status, status);
+        QVERIFY(!result.errors.isEmpty());
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    void renderWritesTheStudioPictureInEachView() {
+        const QString skin = dir.filePath("render-source");
+        QDir(skin).removeRecursively();
+        QVERIFY(
+            copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Collection/Minuit", skin));
+        const QMap<QString, QString> before = snapshot(skin);
+        QMap<QString, QImage> views;
+        for (const QString view : {"standard", "logo", "client"}) {
+            const QString file = dir.filePath("render-" + view + ".png");
+            const Run result = run({"render", skin, "-o", file, "--view", view});
+            QCOMPARE(result.status, 0);
+            const QImage picture(file);
+            QCOMPARE(picture.size(), QSize(536, 563));
+            views.insert(view, picture);
+        }
+        QVERIFY(views["standard"] != views["logo"]);
+        QVERIFY(views["logo"] != views["client"]);
+        QCOMPARE(snapshot(skin), before);
+
+        // The console's colours: each channel of each screen pixel cut to five bits and widened
+        // back; the handheld around the screens as it is.
+        const QString file = dir.filePath("render-device.png");
+        QCOMPARE(run({"render", skin, "-o", file, "--device-colours"}).status, 0);
+        const QImage device(file);
+        const QImage plain = views["standard"];
+        auto widened = [](int c) { return ((c >> 3) << 3) | (c >> 5); };
+        int changed = 0;
+        for (const QRect screen : {QRect(143, 41, 256, 192), QRect(143, 327, 256, 192)})
+            for (int y = screen.top(); y <= screen.bottom(); ++y)
+                for (int x = screen.left(); x <= screen.right(); ++x) {
+                    const QColor c = plain.pixelColor(x, y);
+                    const QColor d = device.pixelColor(x, y);
+                    QCOMPARE(d, QColor(widened(c.red()), widened(c.green()), widened(c.blue())));
+                    changed += c != d;
+                }
+        QVERIFY(changed > 1000);
+        QCOMPARE(device.copy(0, 0, 536, 40), plain.copy(0, 0, 536, 40));
+    }
+
+    void renderRefusesBadArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no -o") << QStringList{"render", "SKIN"};
+        QTest::newRow("no skin") << QStringList{"render", "-o", "x.png"};
+        QTest::newRow("unknown view")
+            << QStringList{"render", "SKIN", "-o", "x.png", "--view", "side"};
+        QTest::newRow("skin is no folder") << QStringList{"render", "SKIN/skin.ini", "-o", "x.png"};
+    }
+    void renderRefusesBadArguments() {
+        QFETCH(QStringList, arguments);
+        const QString skin = defaultSkin("render-refused");
+        for (QString& argument : arguments) argument.replace("SKIN", skin);
+        const QMap<QString, QString> before = snapshot(dir.path());
+        QCOMPARE(run(arguments).status, 2);
+        QCOMPARE(snapshot(dir.path()), before);
+    }
 };
 
-QTEST_GUILESS_MAIN(CheckTest)
-#include "CheckTest.moc"
+QTEST_GUILESS_MAIN(CliTest)
+#include "CliTest.moc"

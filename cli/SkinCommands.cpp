@@ -1,0 +1,239 @@
+#include "cli/SkinCommands.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/skin/SafeWrite.h"
+#include "core/skin/Skin.h"
+#include "core/skin/SkinRender.h"
+#include "core/skin/SkinSaver.h"
+#include "core/state/AppPaths.h"
+
+namespace skincommands {
+
+namespace {
+
+// The arguments of a command: its operands, and its options with their values.
+struct Parsed {
+    QStringList operands;
+    QHash<QString, QString> values;  // "--layout" -> "sp3"
+    QSet<QString> flags;             // "--replace"
+    QString error;
+};
+
+Parsed parse(const QStringList& arguments, const QStringList& valueOptions,
+             const QStringList& flagOptions) {
+    Parsed parsed;
+    bool options = true;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (options && argument == u"--") {
+            options = false;
+        } else if (options && valueOptions.contains(argument)) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = QStringLiteral("%1 needs a value").arg(argument);
+                return parsed;
+            }
+            parsed.values.insert(argument, arguments[++i]);
+        } else if (options && flagOptions.contains(argument)) {
+            parsed.flags.insert(argument);
+        } else if (options && argument.startsWith(u'-') && argument.size() > 1) {
+            parsed.error = QStringLiteral("unknown option \"%1\"").arg(argument);
+            return parsed;
+        } else {
+            parsed.operands << argument;
+        }
+    }
+    return parsed;
+}
+
+// The default skin the program ships with, found as the editor finds it.
+QString defaultSkin(cli::Streams& io) {
+    const DataSearch search = findAppPaths(QCoreApplication::applicationDirPath(), QString());
+    if (search.paths) return search.paths->defaultSkin();
+    io.err << cli::programName << ": the program's data was not found; looked in:\n";
+    for (const QString& folder : search.searched) io.err << "  " << folder << "\n";
+    return {};
+}
+
+QString asFolder(const QString& path) {
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// Opens `folder` as the editor opens a skin: on top of the default skin, as at start-up.
+void openSkin(Skin& skin, const QString& folder, const QString& defaults) {
+    skinini::ColourSlots table;
+    skinrender::open(skin, table, defaults, defaults);
+    skinrender::open(skin, table, folder, defaults);
+}
+
+// True when `inner` is `outer` or lies inside it: the same folders on disk, however spelt.
+bool isWithin(const QString& inner, const QString& outer) {
+    std::error_code error;
+    std::filesystem::path path(QDir::cleanPath(inner).toStdU16String());
+    const std::filesystem::path target(QDir::cleanPath(outer).toStdU16String());
+    for (;;) {
+        if (std::filesystem::exists(path, error) &&
+            std::filesystem::equivalent(path, target, error))
+            return true;
+        if (!path.has_relative_path() || path.parent_path() == path) return false;
+        path = path.parent_path();
+    }
+}
+
+QString readableFolderProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("\"%1\" does not exist").arg(path);
+    if (!info.isDir()) return QStringLiteral("\"%1\" is not a folder").arg(path);
+    return {};
+}
+
+}  // namespace
+
+QString convertHelp() {
+    return QStringLiteral(
+        "Opens the skin folder SOURCE as the editor opens a skin, then saves it as the\n"
+        "editor saves a whole skin into the folder DEST: every screen, icon and command\n"
+        "bitmap as a 24-bit bitmap the card reads, skin.ini in the chosen layout and the\n"
+        "two jingles. Whatever SOURCE lacks comes from the default skin; 16-bit, RLE or\n"
+        "top-down bitmaps and names in any letter case are read as the editor reads them,\n"
+        "so the result is a complete skin the card reads.\n"
+        "\n"
+        "  --layout sp4|sp3  the layout of skin.ini (default sp4)\n"
+        "  --replace         write over DEST when it is already a folder\n"
+        "\n"
+        "SOURCE is never written to, and DEST may not lie inside it.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the skin was written\n"
+        "  1  a file of DEST could not be written (its stage is named), or DEST exists\n"
+        "     without --replace\n"
+        "  2  usage error: not two folders, an unknown option or layout, a SOURCE that is\n"
+        "     not a folder, or a DEST inside SOURCE\n");
+}
+
+int convert(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
+    const Parsed parsed =
+        parse(arguments, {QStringLiteral("--layout")}, {QStringLiteral("--replace")});
+    if (!parsed.error.isEmpty())
+        return cli::usageError(io, QStringLiteral("convert: ") + parsed.error, &self);
+    if (parsed.operands.size() != 2)
+        return cli::usageError(io, QStringLiteral("convert: give SOURCE and DEST"), &self);
+    const QString layoutName =
+        parsed.values.value(QStringLiteral("--layout"), QStringLiteral("sp4")).toLower();
+    if (layoutName != u"sp4" && layoutName != u"sp3")
+        return cli::usageError(
+            io, QStringLiteral("convert: the layout is sp4 or sp3, not \"%1\"").arg(layoutName),
+            &self);
+    const QString& source = parsed.operands[0];
+    const QString& dest = parsed.operands[1];
+    if (const QString problem = readableFolderProblem(source); !problem.isEmpty())
+        return cli::usageError(io, QStringLiteral("convert: ") + problem, &self);
+    if (isWithin(dest, source) || isWithin(QFileInfo(dest).absolutePath(), source))
+        return cli::usageError(io, QStringLiteral("convert: DEST may not lie inside SOURCE"),
+                               &self);
+    const QFileInfo target(dest);
+    if (target.exists() && !target.isDir()) {
+        io.err << cli::programName << ": convert: \"" << dest << "\" is a file\n";
+        return cli::Failure;
+    }
+    if (target.isDir() && !parsed.flags.contains(QStringLiteral("--replace"))) {
+        io.err << cli::programName << ": convert: \"" << dest
+               << "\" exists; give --replace to write over it\n";
+        return cli::Failure;
+    }
+
+    const QString defaults = defaultSkin(io);
+    if (defaults.isEmpty()) return cli::Failure;
+    Skin skin;
+    openSkin(skin, asFolder(source), defaults);
+    QDir().mkpath(target.absolutePath());
+    if (target.isDir()) QDir().mkpath(asFolder(dest) + QStringLiteral("ico"));
+
+    skinsaver::Questions questions;
+    questions.replaceFolder = [] { return true; };
+    questions.replaceIni = [](const QString&) { return true; };
+    const skinsaver::Result result = skinsaver::save(
+        skin, asFolder(target.absolutePath()), target.fileName(),
+        layoutName == u"sp3" ? skinini::Layout::SP3 : skinini::Layout::SP4, questions);
+    if (result.outcome != skinsaver::Outcome::Done) {
+        io.err << cli::programName << ": convert: could not write " << dest
+               << (result.stage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.stage))
+               << "\n";
+        return cli::Failure;
+    }
+    io.out << source << " -> " << dest << "\n";
+    return cli::Success;
+}
+
+QString renderHelp() {
+    return QStringLiteral(
+        "Opens the skin folder SKIN as the editor opens a skin and writes the photo\n"
+        "studio's picture of it, both screens in the handheld, to FILE.png: the same\n"
+        "pixels as the studio's screenshot in that view.\n"
+        "\n"
+        "  -o FILE.png       the picture to write (required)\n"
+        "  --view standard   the file browser over the desktop (default)\n"
+        "  --view logo       the launch screen over the file browser\n"
+        "  --view client     the information windows over the text reader\n"
+        "  --device-colours  the screens in the console's colours (five bits a channel)\n"
+        "\n"
+        "Nothing but FILE.png is written.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the picture was written\n"
+        "  1  FILE.png could not be written\n"
+        "  2  usage error: no SKIN or -o, an unknown option or view, or a SKIN that is\n"
+        "     not a folder\n");
+}
+
+int render(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
+    const Parsed parsed = parse(arguments, {QStringLiteral("-o"), QStringLiteral("--view")},
+                                {QStringLiteral("--device-colours")});
+    if (!parsed.error.isEmpty())
+        return cli::usageError(io, QStringLiteral("render: ") + parsed.error, &self);
+    if (parsed.operands.size() != 1)
+        return cli::usageError(io, QStringLiteral("render: give one SKIN folder"), &self);
+    const QString file = parsed.values.value(QStringLiteral("-o"));
+    if (file.isEmpty())
+        return cli::usageError(io, QStringLiteral("render: give -o FILE.png"), &self);
+    const QString viewName =
+        parsed.values.value(QStringLiteral("--view"), QStringLiteral("standard"));
+    using displayoptions::View;
+    std::optional<View> view;
+    if (viewName == u"standard") view = View::Standard;
+    if (viewName == u"logo") view = View::Logo;
+    if (viewName == u"client") view = View::Client;
+    if (!view)
+        return cli::usageError(
+            io,
+            QStringLiteral("render: the view is standard, logo or client, not \"%1\"")
+                .arg(viewName),
+            &self);
+    if (const QString problem = readableFolderProblem(parsed.operands[0]); !problem.isEmpty())
+        return cli::usageError(io, QStringLiteral("render: ") + problem, &self);
+
+    const QString defaults = defaultSkin(io);
+    if (defaults.isEmpty()) return cli::Failure;
+    Skin skin;
+    openSkin(skin, asFolder(parsed.operands[0]), defaults);
+    const QImage picture =
+        skinrender::studio(skin, *view, parsed.flags.contains(QStringLiteral("--device-colours")));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG") || !safewrite::writeFile(file, bytes)) {
+        io.err << cli::programName << ": render: could not write \"" << file << "\"\n";
+        return cli::Failure;
+    }
+    return cli::Success;
+}
+
+}  // namespace skincommands

@@ -1,0 +1,36 @@
+#include "core/skin/SkinRender.h"
+
+#include "core/colours/ColourRows.h"
+#include "core/preview/PreviewLayout.h"
+#include "core/preview/PreviewScene.h"
+#include "core/preview/ScenePainter.h"
+#include "core/preview/SkinPreview.h"
+#include "core/skin/Skin.h"
+#include "core/skin/SkinLoader.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+
+namespace skinrender {
+
+void open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
+          const QString& defaultSkin) {
+    const QString ini = filelookup::findFile(folder, QStringLiteral("skin.ini"));
+    skinloader::readIni(skin, ini.isEmpty() ? folder + QStringLiteral("skin.ini") : ini, table);
+    // The menu background takes the colour of its own text, never a default.
+    if (const colourrows::Row* row = colourrows::find("ClientBG"))
+        if (const std::optional<QColor> c =
+                skinpreview::menuBackgroundColour(*row, skin.text(QStringLiteral("ClientBG"))))
+            skin.editPicture(QStringLiteral("Imgsubmenu"),
+                             [&c](WorkingPicture& p) { p.setBackground(*c); });
+    skinloader::loadPictures(skin, folder, defaultSkin);
+}
+
+QImage studio(const Skin& skin, displayoptions::View view, bool deviceColours) {
+    PreviewScene scene(nullptr, PreviewScene::Kind::Studio);
+    previewlayout::build(scene);
+    skinpreview::show(scene, skin);
+    displayoptions::showView(scene, view);
+    return scenepainter::renderStudio(scene, deviceColours);
+}
+
+}  // namespace skinrender
