@@ -1,9 +1,11 @@
 // Loading a whole skin into the editor and bringing the previews into step with it.
 #include <QFileInfo>
+#include <QLabel>
 
 #include "app/Editor.h"
 #include "core/preview/PreviewElement.h"
 #include "core/preview/SkinPreview.h"
+#include "core/skin/SkinCheck.h"
 #include "core/skin/SkinLoader.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -116,6 +118,11 @@ void Editor::SkinLoader() {
               static_cast<EditorWindow*>(m_photo.get())})
             setPreviewImage(*w, QString::fromLatin1(copy), shown);
     }
+
+    // A word when the card's shell could not read some of the skin's files.
+    const int unreadable = skincheck::fileCount(skincheck::check(m_state.SkinFolder));
+    m_lanceur->control<QLabel>(QStringLiteral("LbSkinCarte"))
+        ->setText(unreadable ? m_state.TextTable.text(u"Code01045").arg(unreadable) : QString());
 }
 
 QImage Editor::shownInPreview(const QString& working) const {

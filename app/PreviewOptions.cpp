@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <cmath>
 
 #include "app/Editor.h"
@@ -25,10 +26,22 @@ const QStringList dropDownGroup = {
 
 }  // namespace
 
-PreviewOptions::PreviewOptions(Editor&, EditorWindow& window, PreviewView& preview)
+PreviewOptions::PreviewOptions(Editor& editor, EditorWindow& window, PreviewView& preview)
     : m_window(window),
       m_preview(preview),
       m_studio(preview.scene()->kind() == PreviewScene::Kind::Studio) {
+    // The console's colours: shown on this window's preview only, and kept for the next start
+    // in the user's display settings (no skin file changes).
+    auto* console = window.control<QCheckBox>(QStringLiteral("ChkCouleursConsole"));
+    const QString settingsFile = editor.state().paths.userData() + QStringLiteral("Display.ini");
+    const QString key = window.objectName() + QStringLiteral("/ConsoleColours");
+    console->setChecked(QSettings(settingsFile, QSettings::IniFormat).value(key, false).toBool());
+    m_preview.setDeviceColours(console->isChecked());
+    connect(console, &QCheckBox::toggled, this, [this, settingsFile, key](bool on) {
+        m_preview.setDeviceColours(on);
+        QSettings(settingsFile, QSettings::IniFormat).setValue(key, on);
+    });
+
     // "Defaut" puts the group back where the preview was built with it.
     for (const QString& name : dropDownGroup)
         if (PreviewElement* e = m_preview.element(name)) m_defaultX.insert(name, e->rect().x());

@@ -33,8 +33,10 @@ Screenshots::Screenshots(Editor& editor) : m_editor(editor) {
             this, [this, &studio, capture2, cutOut2] {
                 // The handheld with its two screens, left of the options panel: drawn by the same
                 // painter as the command line's picture of a skin.
-                shoot(studio, scenepainter::renderStudio(*studio.preview()->scene()), *capture2,
-                      *cutOut2);
+                PreviewView* preview = studio.preview();
+                shoot(studio,
+                      scenepainter::renderStudio(*preview->scene(), preview->deviceColours()),
+                      *capture2, *cutOut2);
             });
     connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked,
             this, [this, &main] { openFolder(main); });

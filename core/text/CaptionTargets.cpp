@@ -199,6 +199,8 @@ constexpr Target kTargets[] = {
     {"CMD52", W::LanceurPhoto, "OptAFF03"},
     {"CMD53", W::Lanceur, "ChekAFF09"},
     {"CMD53", W::LanceurPhoto, "ChekAFF09"},
+    {"CMD54", W::Lanceur, "ChkCouleursConsole"},
+    {"CMD54", W::LanceurPhoto, "ChkCouleursConsole"},
     {"Skin01", W::Lanceur, "TMWC_MenuSelectText"},
     {"Skin01", W::LanceurINI, "TMWC_MenuSelectText"},
     {"Skin01", W::LanceurPhoto, "TMWC_MenuSelectText"},

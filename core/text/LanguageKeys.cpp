@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 200> kKeys{{
+constexpr std::array<Key, 202> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -172,6 +172,7 @@ constexpr std::array<Key, 200> kKeys{{
     {"CMD51", "Affichage logo/c_file", false},
     {"CMD52", "Affichage client/c_text", false},
     {"CMD53", "Informations du dateur", false},
+    {"CMD54", "Couleurs de la console", false},
     // Sample menu words of the preview.
     {"Skin01", "Sauver", false},
     {"Skin02", "Autres", false},
@@ -222,6 +223,7 @@ constexpr std::array<Key, 200> kKeys{{
     {"Code01042", "Screenshot terminé", false},
     {"Code01043", "contenant les screenshots de Trelvane ?", false},
     {"Code01044", "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?", false},
+    {"Code01045", "Ce skin contient %1 fichiers que la carte ne lit pas ; l'enregistrer les corrige.", false},
 }};
 
 const QHash<QString, int>& indexTable() {

@@ -84,7 +84,7 @@ private slots:
 
 void LanguageTextsTest::keyList() {
     const auto keys = languagekeys::all();
-    QCOMPARE(keys.size(), size_t(200));
+    QCOMPARE(keys.size(), size_t(202));
 
     QStringList expected = numbered("Onglet", 1, 8, 2) + numbered("Titre", 1, 10, 2) +
                            numbered("STitre", 1, 26, 2) + numbered("Ligne0200", 1, 5, 1) +
@@ -94,9 +94,9 @@ void LanguageTextsTest::keyList() {
              << "Ligne05001";
     expected += numbered("Ligne0600", 1, 3, 1) + numbered("Ligne070", 1, 32, 2) +
                 numbered("Ligne080", 1, 10, 2) + numbered("CMD", 1, 5, 2) +
-                numbered("CMD", 7, 53, 2) + numbered("Skin", 1, 4, 2) +
-                numbered("Code010", 1, 44, 2);
-    QCOMPARE(expected.size(), 200);
+                numbered("CMD", 7, 54, 2) + numbered("Skin", 1, 4, 2) +
+                numbered("Code010", 1, 45, 2);
+    QCOMPARE(expected.size(), 202);
 
     QSet<QString> direct;
     for (int i = 0; i < int(keys.size()); ++i) {

@@ -52,6 +52,10 @@ void buildWelcome(QWidget* page) {
                 QRect(456, 64, 297, 25), LabelLook::Heading);
     form::listBox(page, QStringLiteral("CblisteOpenSkin"), QRect(456, 96, 297, 381));
 
+    // What the card could not read of the skin just opened; empty for a card-ready skin.
+    QLabel* card = form::label(page, QStringLiteral("LbSkinCarte"), QString(),
+                               QRect(24, 462, 318, 24), LabelLook::Note);
+    card->setStyleSheet(QStringLiteral("color: rgb(150, 20, 20);"));
     form::button(page, QStringLiteral("CmdNouveauSkin"), designText("CMD01"),
                  QRect(8, 488, 217, 25));
     form::button(page, QStringLiteral("CmdOuvrirSkin"), designText("CMD02"),

@@ -27,7 +27,12 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
                        QRect(x + column * 236, y + row * 19, two ? 228 : width, 19),
                        options[i].checked);
     }
-    y += (two ? 5 : 9) * 19 + 8;
+    // The console's colours, a display option of its own that no view sets: last in the
+    // second column, or last in the one column.
+    form::checkBox(parent, QStringLiteral("ChkCouleursConsole"), designText("CMD54"),
+                   two ? QRect(x + 236, y + 4 * 19, 228, 19) : QRect(x, y + 9 * 19, width, 19),
+                   false);
+    y += (two ? 5 : 10) * 19 + 8;
 
     const int half = two ? 228 : width;
     form::label(parent, QStringLiteral("STitre12"), designText("STitre12"), QRect(x, y, half, 17),

@@ -17,12 +17,31 @@ QImage PreviewView::render() const {
     out.fill(m_geometry.frame.isValid() ? m_geometry.frame : palette().window().color());
     QPainter p(&out);
     paintScene(p);
+    p.end();
+    if (m_deviceColours) scenepainter::showDeviceColours(out, {m_geometry.upper, m_geometry.lower});
     return out;
+}
+
+void PreviewView::setDeviceColours(bool on) {
+    if (on == m_deviceColours) return;
+    m_deviceColours = on;
+    update();
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintScene(p);
+    if (!m_deviceColours) {
+        paintScene(p);
+        return;
+    }
+    // The screens are drawn first, then shown as the console would show their colours.
+    QImage screens(size(), QImage::Format_ARGB32_Premultiplied);
+    screens.fill(Qt::transparent);
+    QPainter inMemory(&screens);
+    paintScene(inMemory);
+    inMemory.end();
+    scenepainter::showDeviceColours(screens, {m_geometry.upper, m_geometry.lower});
+    p.drawImage(0, 0, screens);
 }
 
 void PreviewView::paintScene(QPainter& p) const {

@@ -24,6 +24,10 @@ public:
     // The preview as it is shown, at 1:1: what a screenshot keeps.
     QImage render() const;
 
+    // Shows the screens in the console's colours (five bits a channel), or as they are.
+    void setDeviceColours(bool on);
+    bool deviceColours() const { return m_deviceColours; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -32,4 +36,5 @@ private:
 
     PreviewScene* m_scene;
     Geometry m_geometry;
+    bool m_deviceColours = false;
 };
