@@ -2,28 +2,16 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSaveFile>
-#include <algorithm>
-#include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "app/Editor.h"
 #include "core/skin/SkinSaver.h"
 #include "core/state/FileLookup.h"
-#include "core/state/SkinLayout.h"
-#include "ui/commands/LanceurCommandesIcones.h"
-#include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
-#include "ui/widgets/Names.h"
-#include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Prompts.h"
 
 namespace {
