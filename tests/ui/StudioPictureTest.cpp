@@ -83,20 +83,24 @@ private slots:
     void theCommandLinePicturesASkinAsTheStudioShowsIt_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("view");
-        QTest::newRow("standard") << "OptAFF01"
-                                  << "standard";
-        QTest::newRow("logo") << "OptAFF02"
-                              << "logo";
-        QTest::newRow("client") << "OptAFF03"
-                                << "client";
+        QTest::addColumn<bool>("console");  // "Couleurs de la console" ticked, --device-colours
+        QTest::newRow("standard") << "OptAFF01" << "standard" << false;
+        QTest::newRow("logo") << "OptAFF02" << "logo" << false;
+        QTest::newRow("client") << "OptAFF03" << "client" << false;
+        QTest::newRow("standard in the console's colours") << "OptAFF01" << "standard" << true;
     }
     void theCommandLinePicturesASkinAsTheStudioShowsIt() {
         QFETCH(QString, option);
         QFETCH(QString, view);
+        QFETCH(bool, console);
         Started s;
         s.openFromCollection(QStringLiteral("Minuit"));
         s.click(s.e->lanceur(), "CmdScreenshot03");
         s.click(s.e->photo(), qPrintable(option));
+        if (console) {
+            auto* box = s.e->photo().control<QCheckBox>(QStringLiteral("ChkCouleursConsole"));
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
         answer::messageBox(QMessageBox::Ok);
         s.click(s.e->photo(), "CmdScreenshot01");
         const QStringList shots =
@@ -107,9 +111,12 @@ private slots:
 
         const QString file = s.f.data(QStringLiteral("render.png"));
         QProcess cli;
-        cli.start(qEnvironmentVariable("TRELVANE_CLI"),
-                  {QStringLiteral("render"), sourceData(QStringLiteral("Collection/Minuit")),
-                   QStringLiteral("-o"), file, QStringLiteral("--view"), view});
+        QStringList arguments{
+            QStringLiteral("render"), sourceData(QStringLiteral("Collection/Minuit")),
+            QStringLiteral("-o"),     file,
+            QStringLiteral("--view"), view};
+        if (console) arguments << QStringLiteral("--device-colours");
+        cli.start(qEnvironmentVariable("TRELVANE_CLI"), arguments);
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         const QImage rendered(file);
@@ -175,29 +182,6 @@ private slots:
         QVERIFY(next.control<QCheckBox>(QStringLiteral("ChkCouleursConsole"))->isChecked());
         QVERIFY((studio ? again.lanceur().preview() : again.photo().preview())->deviceColours() ==
                 false);
-    }
-
-    void theStudioScreenshotInConsoleColoursIsTheCommandLinesPicture() {
-        Started s;
-        s.openFromCollection(QStringLiteral("Minuit"));
-        s.click(s.e->lanceur(), "CmdScreenshot03");
-        auto* box = s.e->photo().control<QCheckBox>(QStringLiteral("ChkCouleursConsole"));
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        answer::messageBox(QMessageBox::Ok);
-        s.click(s.e->photo(), "CmdScreenshot01");
-        const QStringList shots =
-            QDir(s.f.data(QStringLiteral("ScreenShots"))).entryList(QDir::Files);
-        QCOMPARE(shots.size(), 1);
-        const QImage screenshot =
-            imagefile::read(s.f.data(QStringLiteral("ScreenShots/") + shots.first())).value();
-        const QString file = s.f.data(QStringLiteral("device.png"));
-        QProcess cli;
-        cli.start(qEnvironmentVariable("TRELVANE_CLI"),
-                  {QStringLiteral("render"), sourceData(QStringLiteral("Collection/Minuit")),
-                   QStringLiteral("-o"), file, QStringLiteral("--device-colours")});
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 0);
-        QVERIFY(rgb(QImage(file)) == rgb(screenshot));
     }
 
     // A word on the first tab when the card could not read some of a skin's files; saving the
