@@ -6,42 +6,55 @@ PreviewElement::PreviewElement(QObject* parent, const QString& name, Kind kind, 
     setObjectName(name);
 }
 
-void PreviewElement::setScreen(Screen screen) {
-    m_screen = screen;
+QRect PreviewElement::area() const {
+    switch (m_kind) {
+        case Kind::Line:
+            return QRect(m_line.p1(), m_line.p2()).normalized().adjusted(-1, -1, 1, 1);
+        case Kind::Text:
+            return QRect(0, m_rect.top() - 2, 256, m_rect.height() + 4);
+        default:
+            return m_rect;
+    }
+}
+
+template <class Change>
+void PreviewElement::change(Change&& change) {
+    const Screen screenBefore = m_screen;
+    const QRect before = area();
+    change();
     emit changed();
+    emit areaChanged(screenBefore, before);
+    if (m_screen != screenBefore || area() != before) emit areaChanged(m_screen, area());
+}
+
+void PreviewElement::setScreen(Screen screen) {
+    change([&] { m_screen = screen; });
 }
 
 void PreviewElement::setRect(const QRect& rect) {
-    m_rect = rect;
-    emit changed();
+    change([&] { m_rect = rect; });
 }
 
 void PreviewElement::setLine(const QLine& line) {
-    m_line = line;
-    emit changed();
+    change([&] { m_line = line; });
 }
 
 void PreviewElement::setColour(const QColor& colour) {
-    m_colour = colour;
-    emit changed();
+    change([&] { m_colour = colour; });
 }
 
 void PreviewElement::setText(const QString& text) {
-    m_text = text;
-    emit changed();
+    change([&] { m_text = text; });
 }
 
 void PreviewElement::setAlignment(Qt::Alignment alignment) {
-    m_alignment = alignment;
-    emit changed();
+    change([&] { m_alignment = alignment; });
 }
 
 void PreviewElement::setImage(const QImage& image) {
-    m_image = image;
-    emit changed();
+    change([&] { m_image = image; });
 }
 
 void PreviewElement::setVisible(bool visible) {
-    m_visible = visible;
-    emit changed();
+    change([&] { m_visible = visible; });
 }

@@ -44,10 +44,21 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
+    // Where on its screen the element may paint: its rect, the box around its line, or for a
+    // text the band of its rows across the screen (a text may run past its rect).
+    QRect area() const;
+
 signals:
     void changed();
+    // The part of `screen` that must be painted again: sent for where the element was and for
+    // where it is after a change.
+    void areaChanged(PreviewElement::Screen screen, QRect area);
 
 private:
+    // Makes a change and tells where it must be painted again.
+    template <class Change>
+    void change(Change&& change);
+
     Kind m_kind;
     Screen m_screen;
     QRect m_rect;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -27,8 +28,11 @@ public:
 
 signals:
     void changed();
+    // A part of a screen must be painted again (see PreviewElement::areaChanged).
+    void areaChanged(PreviewElement::Screen screen, QRect area);
 
 private:
     Kind m_kind;
     QList<PreviewElement*> m_elements;
+    QHash<QString, PreviewElement*> m_byName;
 };

@@ -9,7 +9,14 @@ PreviewView::PreviewView(QWidget* parent, PreviewScene::Kind kind, const Geometr
     : QWidget(parent), m_scene(new PreviewScene(this, kind)), m_geometry(geometry) {
     m_scene->setObjectName(QStringLiteral("PreviewScene"));
     previewlayout::build(*m_scene);
-    connect(m_scene, &PreviewScene::changed, this, qOverload<>(&QWidget::update));
+    // Only the part of a screen that an element's change touches is painted again.
+    connect(
+        m_scene, &PreviewScene::areaChanged, this,
+        [this](PreviewElement::Screen screen, QRect area) {
+            const QPoint origin =
+                screen == PreviewElement::Screen::Upper ? m_geometry.upper : m_geometry.lower;
+            update(area.translated(origin).intersected(QRect(origin, scenepainter::screenSize)));
+        });
 }
 
 QImage PreviewView::render() const {
