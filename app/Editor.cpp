@@ -97,6 +97,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireTexts();
     wireSkinIni();
     wireCollection();
+    wireDrops();
     bindSkin();
     wireHistory();
     // Parts of the editor, one line each:

@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 200> kKeys{{
+constexpr std::array<Key, 203> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -222,6 +222,10 @@ constexpr std::array<Key, 200> kKeys{{
     {"Code01042", "Screenshot terminé", false},
     {"Code01043", "contenant les screenshots de Trelvane ?", false},
     {"Code01044", "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?", false},
+    // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
+    {"CMD55", "Ajuster", false},
+    {"CMD56", "Remplir", false},
+    {"CMD57", "Skins ouverts récemment", false},
 }};
 
 const QHash<QString, int>& indexTable() {

@@ -24,6 +24,9 @@ public:
     // The preview as it is shown, at 1:1: what a screenshot keeps.
     QImage render() const;
 
+    // The frontmost shown element among `names` under `at` (widget coordinates), or nullptr.
+    PreviewElement* elementAt(QPoint at, const QStringList& names) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
