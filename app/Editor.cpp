@@ -15,6 +15,7 @@
 #include "app/Jingles.h"
 #include "app/MenuBackground.h"
 #include "app/PreviewOptions.h"
+#include "app/RecentSkins.h"
 #include "app/ScreenPictures.h"
 #include "app/Screenshots.h"
 #include "app/SkinSaving.h"
@@ -110,6 +111,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<Screenshots>(*this));
     m_parts.push_back(std::make_unique<CommandSets>(*this));
     m_parts.push_back(std::make_unique<ColourPicker>(*this));
+    m_parts.push_back(std::make_unique<RecentSkins>(*this));
 }
 
 Editor::~Editor() = default;
