@@ -13,6 +13,7 @@
 #include "app/ColourPicker.h"
 #include "app/CommandSets.h"
 #include "app/Jingles.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/MenuBackground.h"
 #include "app/PreviewOptions.h"
 #include "app/RecentSkins.h"
@@ -112,6 +113,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<CommandSets>(*this));
     m_parts.push_back(std::make_unique<ColourPicker>(*this));
     m_parts.push_back(std::make_unique<RecentSkins>(*this));
+    m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
 }
 
 Editor::~Editor() = default;
