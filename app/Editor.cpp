@@ -13,8 +13,10 @@
 #include "app/ColourPicker.h"
 #include "app/CommandSets.h"
 #include "app/Jingles.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/MenuBackground.h"
 #include "app/PreviewOptions.h"
+#include "app/RecentSkins.h"
 #include "app/ScreenPictures.h"
 #include "app/Screenshots.h"
 #include "app/SkinSaving.h"
@@ -97,6 +99,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireTexts();
     wireSkinIni();
     wireCollection();
+    wireDrops();
     bindSkin();
     wireHistory();
     // Parts of the editor, one line each:
@@ -109,6 +112,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<Screenshots>(*this));
     m_parts.push_back(std::make_unique<CommandSets>(*this));
     m_parts.push_back(std::make_unique<ColourPicker>(*this));
+    m_parts.push_back(std::make_unique<RecentSkins>(*this));
+    m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
 }
 
 Editor::~Editor() = default;

@@ -116,9 +116,19 @@ public:
     void checkCardFolder(const QString& okText, const QString& missingText);
     QString selectedVolumeRoot() const;
 
+    // Opens the skin in `folder` as a double click on the collection opens a collection skin.
+    void openSkinFolder(const QString& folder);
+    // A picture file dropped on the main window's preview over the element `element` is
+    // imported by `import`, while `available` says that the import can be made.
+    void addPreviewDrop(const QString& element, std::function<bool()> available,
+                        std::function<void(const QString& path)> import);
+
 signals:
     // PreviewSync has run.
     void previewSynced();
+    // A skin the user chose was opened from `folder`; a whole skin was saved into `folder`.
+    void skinOpened(const QString& folder);
+    void skinSaved(const QString& folder);
 
 private:
     void wireWindows();
@@ -126,6 +136,8 @@ private:
     void wireTexts();
     void wireSkinIni();
     void wireCollection();
+    // Skin folders dropped on the main window, pictures dropped on its preview.
+    void wireDrops();
     // Makes the picture boxes, fields and options that hold the skin views of the document.
     void bindSkin();
     // Undo and redo on every window, and the question before unsaved changes are lost.
@@ -137,6 +149,8 @@ private:
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
     void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
     void openCollectionSkin(const QString& name);
+    // Opens the skin of the skin.ini file `iniPath` as "Ouvrir un skin éxistant" does.
+    void openSkinIni(const QString& iniPath);
 
     void applyTexts();
     QLineEdit* skinField(std::string_view field) const;
@@ -150,13 +164,19 @@ private:
 
     EditorSetup m_setup;
     WorkingState m_state;
-    Skin m_skin;  // outlives the windows that view it
+    Skin m_skin;                              // outlives the windows that view it
     QHash<QString, QLineEdit*> m_skinFields;  // the fields that show the skin's texts, by key
     std::unique_ptr<Lanceur> m_lanceur;
     std::unique_ptr<LanceurINI> m_ini;
     std::unique_ptr<LanceurCommandesIcones> m_commands;
     std::unique_ptr<LanceurPhoto> m_photo;
     std::unique_ptr<LanceurAPP> m_scratch;
+    struct PreviewDrop {
+        QString element;
+        std::function<bool()> available;
+        std::function<void(const QString&)> import;
+    };
+    QList<PreviewDrop> m_previewDrops;
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
     bool m_ended = false;

@@ -87,10 +87,33 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
     m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
 }
 
+namespace {
+
+// The skin.ini of the skin folder `folder` (ending with "/"), whatever its letter case.
+QString iniOf(const QString& folder) {
+    const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
+    return ini.isEmpty() ? folder + qs(skinlayout::skinIni) : ini;
+}
+
+}  // namespace
+
 void Editor::openCollectionSkin(const QString& name) {
     const QString folder = m_state.paths.collectionSkin(name);
-    const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
-    openSkin(ini.isEmpty() ? folder + qs(skinlayout::skinIni) : ini, folder, true);
+    openSkin(iniOf(folder), folder, true);
+    // A double click beside the entries opens the collection folder itself: no skin of its own.
+    if (!name.isEmpty()) emit skinOpened(folder);
+}
+
+void Editor::openSkinFolder(const QString& folder) {
+    const QString own = folder.endsWith(u'/') ? folder : folder + u'/';
+    openSkin(iniOf(own), own, true);
+    emit skinOpened(own);
+}
+
+void Editor::openSkinIni(const QString& iniPath) {
+    const QFileInfo file(iniPath);
+    openSkin(file.absoluteFilePath(), file.absolutePath() + u'/', true);
+    emit skinOpened(file.absolutePath() + u'/');
 }
 
 namespace {
@@ -127,9 +150,7 @@ void Editor::wireCollection() {
         const std::optional<QString> chosen =
             prompts::openFile(m_lanceur.get(), QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
                               QString(), QStringLiteral("Skin.ini (*.ini)"));
-        if (!chosen) return;
-        const QFileInfo file(*chosen);
-        openSkin(file.absoluteFilePath(), file.absolutePath() + u'/', true);
+        if (chosen) openSkinIni(*chosen);
     });
 
     connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked, this, [this] {

@@ -14,6 +14,7 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/FileDrop.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Prompts.h"
@@ -46,6 +47,41 @@ MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
     for (std::size_t i = 0; i < arrows.size(); ++i)
         connect(ini.control<QPushButton>(QString::fromLatin1(arrows[i])), &QPushButton::clicked,
                 this, [this, i] { nudge(arrowDirections[i]); });
+
+    // A picture file dropped on the working picture, or on the drop-down of the main window's
+    // preview, is imported as "Importer" imports it.
+    PictureBox* working = box("Imgsubmenu");
+    new FileDrop(
+        working, [this](const QString& path) { return canImport() && FileDrop::isPicture(path); },
+        [this](const QString& path, QPoint) {
+            if (canImport()) importFile(path);
+        });
+    editor.addPreviewDrop(
+        QStringLiteral("ImgsubmenuA"), [this] { return canImport(); },
+        [this](const QString& path) { importFile(path); });
+
+    // A drag of the mouse moves the picture as the arrows do, in one step of the history.
+    connect(working, &PictureBox::dragStarted, this, [this] {
+        m_dragStart = m_editor.skin().offset(qs(skinlayout::submenu.working));
+        m_dragging = true;
+        m_editor.skin().holdSteps(true);
+    });
+    connect(working, &PictureBox::dragged, this, [this](QPoint movement) {
+        if (m_dragging &&
+            m_editor.skin().offset(qs(skinlayout::submenu.working)) != m_dragStart + movement)
+            placeAt(m_dragStart + movement);
+    });
+    connect(working, &PictureBox::dragFinished, this, [this] {
+        if (!m_dragging) return;
+        m_dragging = false;
+        m_editor.skin().holdSteps(false);
+    });
+}
+
+bool MenuBackground::canImport() const {
+    return m_editor.ini()
+        .control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))
+        ->isEnabled();
 }
 
 PictureBox* MenuBackground::box(const char* name) const {
@@ -57,6 +93,7 @@ void MenuBackground::setArrowsEnabled(bool enabled) {
     for (const char* arrow : arrows)
         ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(enabled);
     ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(enabled);
+    box("Imgsubmenu")->setDraggable(enabled);
 }
 
 void MenuBackground::copyToPreviews(bool withStudio) {
@@ -97,9 +134,12 @@ void MenuBackground::choose() {
 
 void MenuBackground::import() {
     const std::optional<QString> chosen =
-        prompts::openFile(&m_editor.ini(), importTitle, QString(), importFilter);
-    if (!chosen) return;
-    const std::optional<QImage> picture = imagefile::read(*chosen);
+        prompts::openPicture(&m_editor.ini(), importTitle, importFilter);
+    if (chosen) importFile(*chosen);
+}
+
+void MenuBackground::importFile(const QString& path) {
+    const std::optional<QImage> picture = imagefile::read(path);
     if (!picture) return;
 
     PictureBox* source = box("ImgsubmenuTemp");
@@ -116,11 +156,13 @@ void MenuBackground::import() {
 
 void MenuBackground::nudge(QPoint direction) {
     const int step = m_editor.ini().control<QSlider>(QStringLiteral("SliderS"))->value();
+    placeAt(m_editor.skin().offset(qs(skinlayout::submenu.working)) + direction * step);
+}
+
+void MenuBackground::placeAt(QPoint at) {
     PictureBox* working = box("Imgsubmenu");
     working->empty();
-    const QString name = qs(skinlayout::submenu.working);
-    const QPoint at = m_editor.skin().offset(name) + direction * step;
-    m_editor.skin().setOffset(name, at);
+    m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
     working->drawAt(box("ImgsubmenuTemp")->picture().picture(), at);
     copyToPreviews(false);
 }

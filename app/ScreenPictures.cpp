@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -14,6 +15,7 @@
 #include "core/state/SkinLayout.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/lanceur/ScreenGroup.h"
+#include "ui/widgets/FileDrop.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Prompts.h"
@@ -42,6 +44,31 @@ QString imageFilter(const QString& description) {
 
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+// The main window's preview shows these screens; a picture dropped on one is imported into it.
+constexpr std::pair<int, const char*> previewScreens[] = {
+    {1, "imgSCMenuA"}, {2, "imgC_FileA"}, {3, "imgDesktopA"}, {4, "imgInfosA"}};
+
+// `picture` scaled smoothly to `area`: whole inside it, centred on black, or covering it,
+// centred and cut at the edges. Only the part that is kept is scaled.
+QImage scaledTo(const QImage& picture, QSize area, bool cover) {
+    if (cover) {
+        const QSize part = area.scaled(picture.size(), Qt::KeepAspectRatio)
+                               .boundedTo(picture.size())
+                               .expandedTo(QSize(1, 1));
+        const QPoint corner((picture.width() - part.width()) / 2,
+                            (picture.height() - part.height()) / 2);
+        return picture.copy(QRect(corner, part))
+            .scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const QSize inside = picture.size().scaled(area, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage framed(area, QImage::Format_RGB32);
+    framed.fill(Qt::black);
+    QPainter p(&framed);
+    p.drawImage((area.width() - inside.width()) / 2, (area.height() - inside.height()) / 2,
+                picture.scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return framed;
+}
+
 }  // namespace
 
 ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
@@ -51,11 +78,31 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
                 [this, &screen] { choose(screen); });
         connect(main.control<QPushButton>(qs(screen.import)), &QPushButton::clicked, this,
                 [this, &screen] { import(screen); });
+        // A picture file dropped on the working picture is imported as "Importer" imports it.
+        new FileDrop(
+            box(screen.picture().working),
+            [this, &screen](const QString& path) {
+                return canImport(screen) && FileDrop::isPicture(path);
+            },
+            [this, &screen](const QString& path, QPoint) {
+                if (canImport(screen)) importFile(screen, path);
+            });
         if (!screen.picture().movable) continue;
         for (std::size_t i = 0; i < screen.arrows.size(); ++i)
             connect(main.control<QPushButton>(qs(screen.arrows[i])), &QPushButton::clicked, this,
                     [this, &screen, i] { nudge(screen, arrowDirections[i]); });
+        connect(main.control<QPushButton>(qs(screen.fit)), &QPushButton::clicked, this,
+                [this, &screen] { scaleToScreen(screen, false); });
+        connect(main.control<QPushButton>(qs(screen.fill)), &QPushButton::clicked, this,
+                [this, &screen] { scaleToScreen(screen, true); });
+        wireMouse(screen);
         setNudgeEnabled(screen, screen.nudgeAtStart);
+    }
+    for (const auto& [index, element] : previewScreens) {
+        const Screen& screen = screens[std::size_t(index)];
+        editor.addPreviewDrop(
+            QString::fromLatin1(element), [this, &screen] { return canImport(screen); },
+            [this, &screen](const QString& path) { importFile(screen, path); });
     }
 
     // The markers lie over the working pictures and are never part of their images. The band
@@ -91,6 +138,33 @@ void ScreenPictures::setNudgeEnabled(const Screen& screen, bool enabled) {
     for (std::string_view arrow : screen.arrows)
         main.control<QPushButton>(qs(arrow))->setEnabled(enabled);
     main.control<QSlider>(qs(screen.slider))->setEnabled(enabled);
+    main.control<QPushButton>(qs(screen.fit))->setEnabled(enabled);
+    main.control<QPushButton>(qs(screen.fill))->setEnabled(enabled);
+    box(screen.picture().working)->setDraggable(enabled);
+}
+
+void ScreenPictures::wireMouse(const Screen& screen) {
+    // A drag moves the picture with the mouse from where it stood at the press: one step of
+    // the history however many moves it takes.
+    PictureBox* working = box(screen.picture().working);
+    connect(working, &PictureBox::dragStarted, this, [this, &screen] {
+        m_dragStart = offsetOf(screen.picture().working);
+        m_dragging = true;
+        m_editor.skin().holdSteps(true);
+    });
+    connect(working, &PictureBox::dragged, this, [this, &screen](QPoint movement) {
+        if (m_dragging && offsetOf(screen.picture().working) != m_dragStart + movement)
+            placeAt(screen, m_dragStart + movement);
+    });
+    connect(working, &PictureBox::dragFinished, this, [this] {
+        if (!m_dragging) return;
+        m_dragging = false;
+        m_editor.skin().holdSteps(false);
+    });
+}
+
+bool ScreenPictures::canImport(const Screen& screen) const {
+    return m_editor.lanceur().control<QPushButton>(qs(screen.import))->isEnabled();
 }
 
 void ScreenPictures::choose(const Screen& screen) {
@@ -115,11 +189,14 @@ void ScreenPictures::choose(const Screen& screen) {
 
 void ScreenPictures::import(const Screen& screen) {
     const LanguageTexts& texts = m_editor.state().TextTable;
-    const std::optional<QString> chosen = prompts::openFile(
+    const std::optional<QString> chosen = prompts::openPicture(
         &m_editor.lanceur(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
-        QString(), imageFilter(texts.text(u"Code01025")));
-    if (!chosen) return;
-    const std::optional<QImage> picture = imagefile::read(*chosen);
+        imageFilter(texts.text(u"Code01025")));
+    if (chosen) importFile(screen, *chosen);
+}
+
+void ScreenPictures::importFile(const Screen& screen, const QString& path) {
+    const std::optional<QImage> picture = imagefile::read(path);
     if (!picture) return;
 
     PictureBox* source = box(screen.picture().source);
@@ -135,13 +212,31 @@ void ScreenPictures::import(const Screen& screen) {
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
     const int step = m_editor.lanceur().control<QSlider>(qs(screen.slider))->value();
+    placeAt(screen, offsetOf(screen.picture().working) + direction * step);
+}
+
+void ScreenPictures::placeAt(const Screen& screen, QPoint at) {
     PictureBox* working = box(screen.picture().working);
     working->empty();
-    const QPoint at = offsetOf(screen.picture().working) + direction * step;
     m_editor.skin().setOffset(qs(screen.picture().working), at);
     working->drawAt(box(screen.picture().source)->picture().picture(), at);
     if (&screen != &navigationScreen) return;
     if (const int rows = dualScreenRows()) runOnIntoDesktop(rows);
+}
+
+void ScreenPictures::scaleToScreen(const Screen& screen, bool cover) {
+    PictureBox* source = box(screen.picture().source);
+    const QImage picture = source->picture().picture();
+    if (picture.isNull()) return;
+    // In the dual-screen modes the navigation picture runs on into the desktop: it is scaled
+    // to both screens' rows.
+    const int rows = &screen == &navigationScreen ? dualScreenRows() : 0;
+    const QImage scaled =
+        scaledTo(picture, QSize(screen.picture().width, screen.picture().height + rows), cover);
+    if (scaled.isNull()) return;
+    source->setBoxSize(scaled.size());
+    source->setPicture(scaled);
+    placeAt(screen, QPoint(0, 0));
 }
 
 int ScreenPictures::dualScreenRows() const {
@@ -180,6 +275,9 @@ void ScreenPictures::applyDualMode() {
     // next import of a desktop picture.
     for (std::string_view arrow : desktopScreen.arrows)
         main.control<QPushButton>(qs(arrow))->setEnabled(rows == 0);
+    for (std::string_view button : {desktopScreen.fit, desktopScreen.fill})
+        main.control<QPushButton>(qs(button))->setEnabled(rows == 0);
+    box(desktopScreen.picture().working)->setDraggable(rows == 0);
     main.control<QPushButton>(qs(desktopScreen.import))->setEnabled(rows == 0);
     main.control<QSlider>(qs(desktopScreen.slider))->setEnabled(false);
 }

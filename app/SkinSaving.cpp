@@ -81,6 +81,7 @@ void SkinSaving::SkinSaver() {
     switch (result.outcome) {
         case skinsaver::Outcome::Done:
             m_editor.skin().markSaved();
+            emit m_editor.skinSaved(state.SaveFolder + state.SaveSkinName);
             prompts::notify(&main, messageTitle(), text(u"Code01020"));
             break;
         case skinsaver::Outcome::Refused:

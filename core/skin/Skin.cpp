@@ -135,8 +135,14 @@ void Skin::touched(const QString& textField) {
     if (!m_pending) {
         m_pending = true;
         m_pendingField = field;
-        // The step is recorded once the event that made the change is handled.
-        QMetaObject::invokeMethod(this, &Skin::commitStep, Qt::QueuedConnection);
+        // The step is recorded once the event that made the change is handled, or once a
+        // held gesture ends.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_held) commitStep();
+            },
+            Qt::QueuedConnection);
         announceModified();
     } else if (m_pendingField != field) {
         m_pendingField = QStringLiteral("*");
@@ -150,6 +156,11 @@ void Skin::commitStep() {
     m_history.push(new SkinStep(*this, m_stepBase, m_content, field));
     m_stepBase = m_content;
     announceModified();
+}
+
+void Skin::holdSteps(bool hold) {
+    m_held = hold;
+    if (!hold) commitStep();
 }
 
 void Skin::markSaved() {

@@ -77,6 +77,9 @@ public:
     QUndoStack& history() { return m_history; }
     // Records the changes made since the last step as a step of their own, if any.
     void commitStep();
+    // While held, the changes of the events that follow gather into one step, recorded when
+    // released: a gesture that spans many events (a drag of the mouse) is one step.
+    void holdSteps(bool hold);
     // Changes not yet saved: a step since the last open or save, or changes not yet recorded.
     bool isModified() const { return m_pending || !m_history.isClean(); }
     // The skin now is what was opened or saved: the present point becomes the unmodified one.
@@ -111,6 +114,7 @@ private:
     Content m_stepBase;  // the content when the last step was recorded
     bool m_pending = false;
     bool m_restoring = false;
+    bool m_held = false;
     // The one text field the pending changes touched, "" when none, "*" for other changes.
     QString m_pendingField;
     QUndoStack m_history;

@@ -213,6 +213,17 @@ constexpr Target kTargets[] = {
     {"Skin04", W::Lanceur, "TMWC_MenuText3"},
     {"Skin04", W::LanceurINI, "TMWC_MenuText3"},
     {"Skin04", W::LanceurPhoto, "TMWC_MenuText3"},
+    {"CMD55", W::Lanceur, "CmdAjusterLogo"},
+    {"CMD55", W::Lanceur, "CmdAjusterFile"},
+    {"CMD55", W::Lanceur, "CmdAjusterDesktop"},
+    {"CMD55", W::Lanceur, "CmdAjusterClient"},
+    {"CMD55", W::Lanceur, "CmdAjusterText"},
+    {"CMD56", W::Lanceur, "CmdRemplirLogo"},
+    {"CMD56", W::Lanceur, "CmdRemplirFile"},
+    {"CMD56", W::Lanceur, "CmdRemplirDesktop"},
+    {"CMD56", W::Lanceur, "CmdRemplirClient"},
+    {"CMD56", W::Lanceur, "CmdRemplirText"},
+    {"CMD57", W::Lanceur, "CbRecents", K::RestingText},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 202> kKeys{{
+constexpr std::array<Key, 205> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -224,6 +224,10 @@ constexpr std::array<Key, 202> kKeys{{
     {"Code01043", "contenant les screenshots de Trelvane ?", false},
     {"Code01044", "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?", false},
     {"Code01045", "Ce skin contient %1 fichiers que la carte ne lit pas ; l'enregistrer les corrige.", false},
+    // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
+    {"CMD55", "Ajuster", false},
+    {"CMD56", "Remplir", false},
+    {"CMD57", "Skins ouverts récemment", false},
 }};
 
 const QHash<QString, int>& indexTable() {

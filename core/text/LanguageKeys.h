@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-// The 202 language keys ("Onglet01" to "Code01045"): one slot each in the text table. Each key
+// The 205 language keys ("Onglet01" to "Code01045", then "CMD55" to "CMD57"): one slot each
+// in the text table. Each key
 // has its built-in French text; 37 label keys ("Titre01" to "Titre05", "Titre09", "STitre01"
 // to "STitre14", "STitre17" to "STitre22", the "Ligne02..." to "Ligne05..." step notes) are
 // not put into the table by the built-in texts but set straight onto their labels.

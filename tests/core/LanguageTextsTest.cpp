@@ -84,7 +84,7 @@ private slots:
 
 void LanguageTextsTest::keyList() {
     const auto keys = languagekeys::all();
-    QCOMPARE(keys.size(), size_t(202));
+    QCOMPARE(keys.size(), size_t(205));
 
     QStringList expected = numbered("Onglet", 1, 8, 2) + numbered("Titre", 1, 10, 2) +
                            numbered("STitre", 1, 26, 2) + numbered("Ligne0200", 1, 5, 1) +
@@ -95,8 +95,8 @@ void LanguageTextsTest::keyList() {
     expected += numbered("Ligne0600", 1, 3, 1) + numbered("Ligne070", 1, 32, 2) +
                 numbered("Ligne080", 1, 10, 2) + numbered("CMD", 1, 5, 2) +
                 numbered("CMD", 7, 54, 2) + numbered("Skin", 1, 4, 2) +
-                numbered("Code010", 1, 45, 2);
-    QCOMPARE(expected.size(), 202);
+                numbered("Code010", 1, 45, 2) + numbered("CMD", 55, 57, 2);
+    QCOMPARE(expected.size(), 205);
 
     QSet<QString> direct;
     for (int i = 0; i < int(keys.size()); ++i) {
@@ -159,6 +159,9 @@ void LanguageTextsTest::builtinTexts_data() {
         {"Code01038", "Il est possible que votre version de L'OS 3 ne soit pas en SP4"},
         {"Code01040", "(Dossier: scshell si manquant et le dossier: skin si manquant)"},
         {"Code01043", "contenant les screenshots de Trelvane ?"},
+        {"CMD55", "Ajuster"},
+        {"CMD56", "Remplir"},
+        {"CMD57", "Skins ouverts récemment"},
     };
     for (const auto& [key, text] : rows) QTest::newRow(key) << QString(key) << QString(text);
 }
@@ -548,6 +551,11 @@ void LanguageTextsTest::captionTargetRows_data() {
         {"CMD53", W::LanceurPhoto, "ChekAFF09", K::Caption, -1},
         {"Skin01", W::LanceurINI, "TMWC_MenuSelectText", K::Caption, -1},
         {"Skin04", W::LanceurPhoto, "TMWC_MenuText3", K::Caption, -1},
+        {"CMD55", W::Lanceur, "CmdAjusterLogo", K::Caption, -1},
+        {"CMD55", W::Lanceur, "CmdAjusterText", K::Caption, -1},
+        {"CMD56", W::Lanceur, "CmdRemplirFile", K::Caption, -1},
+        {"CMD56", W::Lanceur, "CmdRemplirDesktop", K::Caption, -1},
+        {"CMD57", W::Lanceur, "CbRecents", K::RestingText, -1},
     };
     for (const Row& r : rows) {
         QTest::addRow("%s %s %d", r.key, r.control, int(r.window))

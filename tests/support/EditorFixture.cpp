@@ -78,6 +78,11 @@ Editor& EditorFixture::start() {
     return *m_editor;
 }
 
+Editor& EditorFixture::restart() {
+    m_editor.reset();
+    return start();
+}
+
 namespace answer {
 
 namespace {

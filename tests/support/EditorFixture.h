@@ -43,6 +43,8 @@ public:
     Editor& create();
     // Creates the editor and runs the start-up sequence.
     Editor& start();
+    // Ends the editor and starts a new one on the same folders: the program run again.
+    Editor& restart();
     Editor& editor() { return *m_editor; }
 
     QDateTime now = QDateTime(QDate(2008, 2, 19), QTime(14, 0, 5));

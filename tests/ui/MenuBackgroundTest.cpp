@@ -129,9 +129,11 @@ private slots:
         const QImage picture = pattern(QSize(200, 200));
         s.import(picture, &title);
         QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Importer une image"));
-        QCOMPARE(watcher.filters.size(), 1);
+        // The window's own filter first, then every picture Qt reads.
+        QCOMPARE(watcher.filters.size(), 2);
         QVERIFY(watcher.filters.first().startsWith(
             QStringLiteral("Importation d'image (*.jpg;*.bmp)")));
+        QVERIFY(watcher.filters.last().startsWith(QStringLiteral("Toutes les images (")));
 
         const QColor background = s.background();
         QVERIFY(samePixels(s.shown(), placed(picture, QPoint(0, 0), background)));

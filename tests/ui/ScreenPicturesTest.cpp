@@ -220,9 +220,11 @@ private slots:
         QString title;
         s.import(Logo, pattern(QSize(10, 10)), &title);
         QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Importer une image"));
-        QCOMPARE(watcher.filters.size(), 1);
+        // The window's own filter first, then every picture Qt reads.
+        QCOMPARE(watcher.filters.size(), 2);
         QVERIFY(watcher.filters.first().startsWith(
             QStringLiteral("Importation d'image (*.jpg;*.bmp)")));
+        QVERIFY(watcher.filters.last().startsWith(QStringLiteral("Toutes les images (")));
         QCOMPARE(watcher.patterns, (QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}));
 
         s.e->state().TextTable.set(u"Code01024", QStringLiteral("Import a picture"));

@@ -19,4 +19,10 @@ void buildScreenGroup(QWidget* page, const ScreenGroup& g) {
     step->setToolTip(QStringLiteral("Pas des flèches (pixels)"));
     form::arrowCross(page, QPoint(g.importX, g.y + 48),
                      {qs(g.arrows[0]), qs(g.arrows[1]), qs(g.arrows[2]), qs(g.arrows[3])});
+    // Left of the arrow cross, between the file line and the slider.
+    constexpr int width = 62;
+    form::button(page, qs(g.fit), designText("CMD55"),
+                 QRect(g.importX - 8 - 2 * width - 4, g.y + 67, width, 20));
+    form::button(page, qs(g.fill), designText("CMD56"),
+                 QRect(g.importX - 8 - width, g.y + 67, width, 20));
 }

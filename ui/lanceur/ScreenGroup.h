@@ -16,6 +16,10 @@ struct ScreenGroup {
     std::string_view list;
     std::string_view import;
     std::array<std::string_view, 4> arrows;  // up, down, left, right; none for the menu bar
+    // "Ajuster" (the whole picture inside the screen) and "Remplir" (the screen covered) beside
+    // the arrows; none for the menu bar.
+    std::string_view fit;
+    std::string_view fill;
     std::string_view slider;
     std::string_view previewCopy;  // the main window's copy a choice from the collection refreshes
     bool nudgeAtStart;             // arrows and slider enabled when the program starts
@@ -39,6 +43,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CbEcranLancement01",
      "cmdimportimage01",
      {"CmdHautLogo", "CmdBasLogo", "CmdGaucheLogo", "CmdDroiteLogo"},
+     "CmdAjusterLogo",
+     "CmdRemplirLogo",
      "Slider1",
      {},
      false,
@@ -54,6 +60,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdImportImageMenu",
      {},
      {},
+     {},
+     {},
      "imgSCMenuA",
      false,
      24,
@@ -67,6 +75,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CbEcranFile",
      "CmdImportImageFile",
      {"CmdHautFile", "CmdBasFile", "CmdGaucheFile", "CmdDroiteFile"},
+     "CmdAjusterFile",
+     "CmdRemplirFile",
      "Slider2a",
      "imgC_FileA",
      false,
@@ -81,6 +91,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CbEcranDesktop",
      "CmdImportImageDesktop",
      {"CmdHautDesktop", "CmdBasDesktop", "CmdGaucheDesktop", "CmdDroiteDesktop"},
+     "CmdAjusterDesktop",
+     "CmdRemplirDesktop",
      "Slider2b",
      {},
      false,
@@ -95,6 +107,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CbClient",
      "CmdImportImageClient",
      {"CmdHautClient", "CmdBasClient", "CmdGaucheClient", "CmdDroiteClient"},
+     "CmdAjusterClient",
+     "CmdRemplirClient",
      "Slider3a",
      {},
      true,
@@ -109,6 +123,8 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CbText",
      "CmdImportImageText",
      {"CmdHautText", "CmdBasText", "CmdGaucheText", "CmdDroiteText"},
+     "CmdAjusterText",
+     "CmdRemplirText",
      "Slider3b",
      {},
      true,
@@ -120,5 +136,5 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
 }};
 
 // Places the group's heading, collection list, "Importer", file line and, for a movable
-// screen, its step slider and arrow cross on `page`.
+// screen, its step slider, arrow cross and the fit and fill buttons on `page`.
 void buildScreenGroup(QWidget* page, const ScreenGroup& g);

@@ -1,5 +1,5 @@
-// "Acceuil": the language list, the collection and the actions that open a skin, the welcome
-// picture with its links.
+// "Acceuil": the language list, the collection, the recent skins and the actions that open a
+// skin, the welcome picture with its links.
 #include <QComboBox>
 #include <QLabel>
 
@@ -50,7 +50,10 @@ void buildWelcome(QWidget* page) {
 
     form::label(page, QStringLiteral("MaCollection"), QStringLiteral("Ma Collection"),
                 QRect(456, 64, 297, 25), LabelLook::Heading);
-    form::listBox(page, QStringLiteral("CblisteOpenSkin"), QRect(456, 96, 297, 381));
+    form::listBox(page, QStringLiteral("CblisteOpenSkin"), QRect(456, 96, 297, 353));
+    // The skins opened or saved last, newest first.
+    form::dropDown(page, QStringLiteral("CbRecents"), designText("CMD57"),
+                   QRect(456, 456, 297, 21));
 
     // What the card could not read of the skin just opened; empty for a card-ready skin.
     QLabel* card = form::label(page, QStringLiteral("LbSkinCarte"), QString(),

@@ -68,6 +68,56 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, picture().displayed());
 }
 
+void PictureBox::setDraggable(bool draggable) {
+    if (!draggable) endDrag();
+    m_draggable = draggable;
+    if (draggable)
+        setCursor(Qt::OpenHandCursor);
+    else
+        unsetCursor();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (!m_draggable || m_dragging || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    m_pressedAt = event->position().toPoint();
+    setCursor(Qt::ClosedHandCursor);
+    emit dragStarted();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    emit dragged(event->position().toPoint() - m_pressedAt);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    emit dragged(event->position().toPoint() - m_pressedAt);
+    endDrag();
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    // A box hidden in the middle of a drag (its tab or window changed) ends the drag there.
+    endDrag();
+    QWidget::hideEvent(event);
+}
+
+void PictureBox::endDrag() {
+    if (!m_dragging) return;
+    m_dragging = false;
+    if (m_draggable) setCursor(Qt::OpenHandCursor);
+    emit dragFinished();
+}
+
 ImageElement::ImageElement(QWidget* parent) : QWidget(parent) {}
 
 void ImageElement::setImage(const QImage& image) {

@@ -28,16 +28,35 @@ public:
     void drawAt(const QImage& source, QPoint at);
     void setBoxSize(QSize size);
 
+    // Lets the mouse drag inside the box (an open hand shows over it meanwhile). A drag reports
+    // its start, then the whole movement since the press at each move, then its end.
+    void setDraggable(bool draggable);
+    bool isDraggable() const { return m_draggable; }
+
+signals:
+    void dragStarted();
+    void dragged(QPoint movement);
+    void dragFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void endDrag();
+
     template <class Change>
     void change(Change&& change);
     void follow();
 
     WorkingPicture m_picture;
     Skin* m_skin = nullptr;
+    bool m_draggable = false;
+    bool m_dragging = false;
+    QPoint m_pressedAt;
 };
 
 // A picture shown stretched to the element's size (a preview copy, a fixed decoration).

@@ -55,3 +55,17 @@ void PreviewView::paintScene(QPainter& p) const {
     if (m_geometry.frame.isValid()) p.fillRect(rect(), m_geometry.frame);
     scenepainter::paint(p, *m_scene, {m_geometry.upper, m_geometry.lower});
 }
+
+PreviewElement* PreviewView::elementAt(QPoint at, const QStringList& names) const {
+    const QRect upper(m_geometry.upper, scenepainter::screenSize);
+    const QRect lower(m_geometry.lower, scenepainter::screenSize);
+    const QList<PreviewElement*>& elements = m_scene->elements();
+    // Each element is seen only inside its own screen, the later ones over the earlier ones.
+    for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
+        PreviewElement* element = *it;
+        if (!element->isVisible() || !names.contains(element->objectName())) continue;
+        const QRect screen = element->screen() == PreviewElement::Screen::Upper ? upper : lower;
+        if (screen.contains(at) && element->rect().contains(at - screen.topLeft())) return element;
+    }
+    return nullptr;
+}

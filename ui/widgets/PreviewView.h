@@ -28,6 +28,9 @@ public:
     void setDeviceColours(bool on);
     bool deviceColours() const { return m_deviceColours; }
 
+    // The frontmost shown element among `names` under `at` (widget coordinates), or nullptr.
+    PreviewElement* elementAt(QPoint at, const QStringList& names) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -61,16 +62,22 @@ private:
 
 std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                  const QString& title, const QString& proposedName,
-                                 const QString& filter, bool folderIsAnswer = false) {
+                                 const QStringList& filters, bool folderIsAnswer = false) {
     NameDialog dialog(parent, title, folderIsAnswer);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     // The typed file need not exist (an open dialog reports the name and the handler decides).
     dialog.setFileMode(QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(filter);  // shown exactly as given
-    if (auto* model = dialog.findChild<QFileSystemModel*>())
-        model->setNameFilters(patternsOf(filter));
+    dialog.setNameFilters(filters);  // shown exactly as given
+    // The dialog lists files by the chosen filter's patterns, read as patternsOf reads them.
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (model) {
+        model->setNameFilters(patternsOf(filters.value(0)));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, model,
+            [model](const QString& chosen) { model->setNameFilters(patternsOf(chosen)); });
+    }
     if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -83,17 +90,31 @@ std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
 
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter) {
-    return runDialog(parent, QFileDialog::AcceptOpen, title, proposedName, filter);
+    return runDialog(parent, QFileDialog::AcceptOpen, title, proposedName, {filter});
+}
+
+std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter) {
+    return runDialog(parent, QFileDialog::AcceptOpen, title, QString(),
+                     {filter, allPicturesFilter()});
+}
+
+QString allPicturesFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format).toLower());
+    patterns.removeDuplicates();
+    patterns.sort();
+    return QStringLiteral("Toutes les images (") + patterns.join(u' ') + u')';
 }
 
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter) {
-    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, filter);
+    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, {filter});
 }
 
 std::optional<QString> saveFolder(QWidget* parent, const QString& title,
                                   const QString& proposedName, const QString& filter) {
-    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, filter, true);
+    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, {filter}, true);
 }
 
 }  // namespace prompts

@@ -19,6 +19,11 @@ void notify(QWidget* parent, const QString& title, const QString& text, bool que
 // A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
+// A file dialog for a picture: `filter` first, as given, then "Toutes les images" listing every
+// picture format Qt reads here.
+std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter);
+// The second filter of openPicture: "Toutes les images (*.bmp *.gif *.jpeg ...)".
+QString allPicturesFilter();
 // Asks nothing about an existing file.
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);

@@ -1,0 +1,72 @@
+// Files dropped from the file manager on the main window: a skin folder or its skin.ini opens
+// that skin; a picture dropped on a screen of the preview is imported into that screen.
+#include <QFileInfo>
+
+#include "app/Editor.h"
+#include "core/preview/PreviewElement.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/FileDrop.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/PreviewView.h"
+
+namespace {
+
+bool isSkinIni(const QFileInfo& file) {
+    return file.isFile() &&
+           file.fileName().compare(qs(skinlayout::skinIni), Qt::CaseInsensitive) == 0;
+}
+
+// A skin folder holds a skin.ini, whatever its letter case.
+bool isSkinFolder(const QFileInfo& folder) {
+    return folder.isDir() && isSkinIni(QFileInfo(filelookup::findNoCase(
+                                 folder.absoluteFilePath() + u'/', qs(skinlayout::skinIni))));
+}
+
+}  // namespace
+
+void Editor::wireDrops() {
+    new FileDrop(
+        m_lanceur.get(),
+        [](const QString& path) {
+            const QFileInfo file(path);
+            return isSkinIni(file) || isSkinFolder(file);
+        },
+        [this](const QString& path, QPoint) {
+            if (!m_lanceur->isEnabled()) return;  // a skin is being opened or saved meanwhile
+            const QFileInfo file(path);
+            if (isSkinIni(file))
+                openSkinIni(path);
+            else if (isSkinFolder(file))
+                openSkinFolder(path);
+        });
+
+    PreviewView* preview = m_lanceur->preview();
+    // The drop lands on the frontmost of the preview's pictures that take one, and only while
+    // that picture's import can be made.
+    auto targetAt = [this, preview](QPoint at) -> const PreviewDrop* {
+        QStringList names;
+        for (const PreviewDrop& drop : m_previewDrops) names.append(drop.element);
+        const PreviewElement* element = preview->elementAt(at, names);
+        if (!element) return nullptr;
+        for (const PreviewDrop& drop : m_previewDrops)
+            if (drop.element == element->objectName()) return drop.available() ? &drop : nullptr;
+        return nullptr;
+    };
+    new FileDrop(
+        preview, [](const QString& path) { return FileDrop::isPicture(path); },
+        [this, targetAt](const QString& path, QPoint at) {
+            const PreviewDrop* target = targetAt(at);
+            if (!target || !FileDrop::isPicture(path)) return;
+            target->import(path);
+            // The preview shows at once what was dropped on it.
+            PreviewSync();
+        },
+        [targetAt](const QString&, QPoint at) { return targetAt(at) != nullptr; });
+}
+
+void Editor::addPreviewDrop(const QString& element, std::function<bool()> available,
+                            std::function<void(const QString& path)> import) {
+    m_previewDrops.append({element, std::move(available), std::move(import)});
+}

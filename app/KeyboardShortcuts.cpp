@@ -1,0 +1,52 @@
+#include "app/KeyboardShortcuts.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+
+#include "app/Editor.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/TabControl.h"
+
+namespace {
+
+// The keys as the desktop writes them, several joined: "Ctrl+PgUp, Alt+Left".
+QString named(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) names.append(key.toString(QKeySequence::NativeText));
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
+    Lanceur& main = editor.lanceur();
+    // Runs `act` on each of `keys` while the main window has the keyboard.
+    auto bind = [&main, this](const QList<QKeySequence>& keys, const auto& act) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, &main);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, act);
+        }
+    };
+    // A shortcut of a button clicks it: a disabled button takes no key either.
+    auto clicks = [&main, &bind](const char* name, const QList<QKeySequence>& keys) {
+        QPushButton* button = main.control<QPushButton>(QString::fromLatin1(name));
+        button->setToolTip(named(keys));
+        bind(keys, [button] { button->click(); });
+    };
+
+    clicks("CmdOuvrirSkin", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    clicks("CmdOB",
+           {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    clicks("CmdON",
+           {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    clicks("CmdScreenshot03", {QKeySequence(Qt::Key_F11)});
+
+    TabControl* wizard = main.wizard();
+    const int saving = wizard->count() - 1;
+    const QList<QKeySequence> save{QKeySequence(Qt::CTRL | Qt::Key_S)};
+    wizard->tabBar()->setTabToolTip(saving, named(save));
+    bind(save, [wizard, saving] { wizard->setCurrentIndex(saving); });
+}

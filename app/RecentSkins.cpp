@@ -1,0 +1,92 @@
+#include "app/RecentSkins.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/Editor.h"
+#include "ui/lanceur/Lanceur.h"
+
+namespace {
+
+// One spelling per folder: absolute, cleaned, without the closing "/".
+QString folderKey(const QString& folder) {
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+}  // namespace
+
+RecentSkins::RecentSkins(Editor& editor) : m_editor(editor) {
+    auto* list = editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
+    connect(list, &QComboBox::activated, this, &RecentSkins::open);
+    connect(&editor, &Editor::skinOpened, this, &RecentSkins::remember);
+    connect(&editor, &Editor::skinSaved, this, &RecentSkins::remember);
+    read();
+    show();
+}
+
+QString RecentSkins::file() const {
+    return m_editor.state().paths.userData() + QStringLiteral("Recents.txt");
+}
+
+void RecentSkins::read() {
+    m_folders.clear();
+    QFile in(file());
+    if (!in.open(QIODevice::ReadOnly)) return;
+    // A file written by hand may hold anything: blank lines, repeats, relative or long lists.
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.isEmpty() || QDir::isRelativePath(line)) continue;
+        const QString folder = folderKey(line);
+        if (!m_folders.contains(folder)) m_folders.append(folder);
+        if (m_folders.size() == kept) break;
+    }
+}
+
+void RecentSkins::write() const {
+    const AppPaths& paths = m_editor.state().paths;
+    if (!paths.makeUserFolder(paths.userData())) return;
+    QSaveFile out(file());
+    if (!out.open(QIODevice::WriteOnly)) return;
+    for (const QString& folder : m_folders) out.write(folder.toUtf8() + '\n');
+    out.commit();  // a list that cannot be written leaves the last one as it was
+}
+
+void RecentSkins::remember(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+    const QString key = folderKey(folder);
+    // The default skin is where every new skin starts from, not a skin of the user's.
+    if (key == folderKey(m_editor.state().DefaultSkin())) return;
+    // The list is read again first: another running editor may have added to it meanwhile.
+    read();
+    m_folders.removeAll(key);
+    m_folders.prepend(key);
+    while (m_folders.size() > kept) m_folders.removeLast();
+    write();
+    show();
+}
+
+void RecentSkins::show() {
+    auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
+    list->clear();
+    for (const QString& folder : m_folders) {
+        if (!QFileInfo(folder).isDir()) continue;
+        list->addItem(QFileInfo(folder).fileName(), folder);
+        list->setItemData(list->count() - 1, folder, Qt::ToolTipRole);
+    }
+    list->setCurrentIndex(-1);
+}
+
+void RecentSkins::open(int index) {
+    auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
+    const QString folder = list->itemData(index).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        // Gone since the list was filled: it is no longer offered.
+        show();
+        return;
+    }
+    m_editor.openSkinFolder(folder);
+}
