@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <vector>
 
 #include "app/Editor.h"
 #include "bench/ChildProcess.h"
@@ -686,7 +687,18 @@ int main(int argc, char** argv) {
     // The benchmark never needs a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Three repetitions taken in a random order by default, so that the table's figures and
+    // floors see the same disturbances of a shared machine; flags given on the command line
+    // come after these and win.
+    std::vector<char*> arguments{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=3";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(repetitions);
+    arguments.push_back(interleaving);
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     benchsummary::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable(summaryRows());

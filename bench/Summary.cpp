@@ -59,20 +59,16 @@ Reporter::Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular :
 void Reporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        const std::string& name = run.run_name.function_name;
-        if (run.run_type == Run::RT_Aggregate) {
-            if (run.aggregate_name == "median") m_runs[name] = run;
-        } else if (run.repetitions <= 1 || !m_runs.count(name)) {
-            m_runs[name] = run;
-        }
+        std::vector<Run>& kept = m_runs[run.run_name.function_name];
+        if (run.run_type == Run::RT_Iteration)
+            kept.push_back(run);
+        else if (run.aggregate_name == "median" && kept.empty())
+            kept.push_back(run);
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
-std::optional<double> Reporter::value(const Quantity& quantity) const {
-    const auto it = m_runs.find(quantity.benchmark);
-    if (it == m_runs.end()) return std::nullopt;
-    const Run& run = it->second;
+std::optional<double> Reporter::valueOf(const Run& run, const Quantity& quantity) {
     const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
     switch (quantity.kind) {
         case Quantity::Kind::CpuTime:
@@ -88,9 +84,21 @@ std::optional<double> Reporter::value(const Quantity& quantity) const {
     return std::nullopt;
 }
 
+std::optional<double> Reporter::value(const Quantity& quantity) const {
+    const auto it = m_runs.find(quantity.benchmark);
+    if (it == m_runs.end()) return std::nullopt;
+    std::optional<double> least;
+    for (const Run& run : it->second)
+        if (const std::optional<double> v = valueOf(run, quantity); v && (!least || *v < *least))
+            least = v;
+    return least;
+}
+
 void Reporter::printTable(const std::vector<Row>& rows) const {
     const std::size_t widths[] = {52, 12, 12, 8, 10};
-    std::printf("\nEach figure beside its floor, measured in this run\n\n");
+    std::printf(
+        "\nEach figure beside its floor, measured in this run (the least of its "
+        "repetitions)\n\n");
     std::printf("%s%s%s%s%s%s\n", padded("Figure", widths[0]).c_str(),
                 padded("Measured", widths[1]).c_str(), padded("Floor", widths[2]).c_str(),
                 padded("Ratio", widths[3]).c_str(), padded("Goal", widths[4]).c_str(), "Met");

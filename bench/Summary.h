@@ -8,7 +8,8 @@
 #include <vector>
 
 // The closing table of the benchmark program: each figure beside its floor, measured in the same
-// run, with their ratio and the goal.
+// run, with their ratio and the goal. With repetitions, each number is the least of its
+// repetitions: on a shared machine every disturbance only adds time.
 namespace benchsummary {
 
 // One number taken from a benchmark's result.
@@ -50,9 +51,10 @@ public:
 
 private:
     std::optional<double> value(const Quantity& quantity) const;
+    static std::optional<double> valueOf(const Run& run, const Quantity& quantity);
 
-    // By registered name: the median of the repetitions when there are several, else the run.
-    std::map<std::string, Run> m_runs;
+    // By registered name: every repetition, or the median alone when only aggregates are shown.
+    std::map<std::string, std::vector<Run>> m_runs;
 };
 
 }  // namespace benchsummary
