@@ -1,8 +1,29 @@
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 #include "app/Editor.h"
+#include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/EditorWindow.h"
+
+namespace {
+
+// With TRELVANE_QUIT_AFTER_FIRST_PAINT=1 the program ends as soon as its main window has painted
+// once: the benchmark program measures start-up that way.
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the window's whole paint ends before the program does.
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -24,6 +45,9 @@ int main(int argc, char* argv[]) {
     }
     Editor editor(EditorSetup::forApplication(*data.paths));
     editor.StartupSequence();
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIntValue("TRELVANE_QUIT_AFTER_FIRST_PAINT") == 1)
+        editor.lanceur().installEventFilter(&quitter);
     editor.showMainWindow();
     return application.exec();
 }

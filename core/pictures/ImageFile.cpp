@@ -12,6 +12,9 @@ namespace imagefile {
 
 namespace {
 
+// Files up to this size are read whole before they are decoded.
+constexpr qint64 readWholeUpTo = 4 << 20;
+
 // The decoder's allocation limit in bytes; 0 when there is none.
 qint64 allocationLimit() { return qint64(QImageReader::allocationLimit()) << 20; }
 
@@ -59,19 +62,30 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<QImage> read(const QString& path) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    const QFileInfo info(path);
+    if (!info.isFile()) return std::nullopt;
+    // A small file (every picture of a skin) is read whole at once and decoded from memory: one
+    // read instead of the decoder's many small reads and seeks. A larger one that is no BMP (a
+    // photo to import) is decoded straight from the file, so that no copy of the file is held
+    // beside the picture.
+    const bool whole = info.size() <= readWholeUpTo;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (file.peek(2) == "BM") {
+    if (!file.open(whole ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes;
+    if (whole) bytes = file.read(info.size());
+    if (whole ? bytes.startsWith("BM") : file.peek(2) == "BM") {
         // The headers are checked against the very bytes that are then decoded. A BMP's pixel
         // data takes at most twice the memory of its picture (run-length coded one pixel at a
         // time), so a larger file holds no picture the decoder would make.
-        if (allocationLimit() > 0 && file.size() > 2 * allocationLimit() + (1 << 20))
-            return std::nullopt;
-        const QByteArray bytes = file.read(file.size());
+        const qint64 size = whole ? bytes.size() : file.size();
+        if (allocationLimit() > 0 && size > 2 * allocationLimit() + (1 << 20)) return std::nullopt;
+        if (!whole) bytes = file.read(size);
         return readBmp(bytes);
     }
-    QImageReader reader(&file);
+    QBuffer buffer(&bytes);
+    if (whole && !buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+    QImageReader reader(whole ? static_cast<QIODevice*>(&buffer) : &file);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;

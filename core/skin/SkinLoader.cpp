@@ -1,6 +1,8 @@
 #include "core/skin/SkinLoader.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "core/pictures/ImageFile.h"
 #include "core/skin/Skin.h"
@@ -15,22 +17,67 @@ QString qs(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString lookUp(const QString& folder, const QString& name) {
-    return filelookup::findFile(folder, name);
-}
+// The files of the folders a load reads from, found as filelookup::findFile finds them (the
+// exact name where it exists, else the first entry of the folder equal to it letter case aside,
+// and only when that is a file), each folder listed once. A load looks up about a hundred
+// names, half of them GIF companions that are not there: listing the folder again for each of
+// those, and asking the file system about every name, cost more than decoding the pictures. A
+// folder's listing tells each entry's name and kind at once.
+class Lookup {
+public:
+    QString findFile(const QString& folder, const QString& relative) {
+        const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+        // Only plain names below a folder given as a folder are looked up in the listings.
+        if (!folder.endsWith(u'/') || parts.isEmpty() || parts.contains(QStringLiteral(".")) ||
+            parts.contains(QStringLiteral("..")))
+            return filelookup::findFile(folder, relative);
+        QString current = folder;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QFileInfo* entry = find(current, parts[i]);
+            if (!entry) return {};
+            if (i + 1 == parts.size())
+                return entry->isFile() ? current + entry->fileName() : QString();
+            current += entry->fileName() + u'/';
+        }
+        return {};
+    }
 
-// The file `name` from the skin, else from the default skin; empty when in neither.
-QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
-    const QString own = lookUp(folder, name);
-    return own.isEmpty() ? lookUp(defaultSkin, name) : own;
-}
+    // The file `name` from the skin, else from the default skin; empty when in neither.
+    QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
+        const QString own = findFile(folder, name);
+        return own.isEmpty() ? findFile(defaultSkin, name) : own;
+    }
+
+    QString companionOf(const QString& bitmapPath) {
+        const QFileInfo bitmap(bitmapPath);
+        return findFile(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
+    }
+
+private:
+    // The entry `name` of `folder`: spelt exactly and existing, else the first one equal to it
+    // letter case aside, in the order filelookup goes through a folder.
+    const QFileInfo* find(const QString& folder, const QString& name) {
+        auto it = m_entries.constFind(folder);
+        if (it == m_entries.constEnd())
+            it = m_entries.insert(
+                folder, QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot));
+        for (const QFileInfo& entry : *it)
+            if (entry.fileName() == name && entry.exists()) return &entry;
+        for (const QFileInfo& entry : *it)
+            if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0) return &entry;
+        return nullptr;
+    }
+
+    QHash<QString, QFileInfoList> m_entries;  // by folder, ending with "/"
+};
 
 // Gives `working` its bitmap and the skin its companion. False when either cannot be read.
-bool takeBitmap(Skin& skin, const QString& working, const QString& path) {
+bool takeBitmap(Skin& skin, Lookup& lookup, const QString& working, const QString& path) {
     const std::optional<QImage> bitmap = imagefile::read(path);
     if (!bitmap) return false;
     // The companion counts only beside the bitmap that is used.
-    const QString gif = companionOf(path);
+    const QString gif = lookup.companionOf(path);
     std::optional<QImage> companion;
     if (!gif.isEmpty()) {
         companion = imagefile::read(gif);
@@ -41,12 +88,13 @@ bool takeBitmap(Skin& skin, const QString& working, const QString& path) {
     return true;
 }
 
-bool loadScreens(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+bool loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+                 Loaded& loaded) {
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
-        const QString own = lookUp(folder, qs(screen.file));
+        const QString own = lookup.findFile(folder, qs(screen.file));
         const bool fromSkin = !own.isEmpty();
         const std::optional<QImage> file =
-            imagefile::read(fromSkin ? own : lookUp(defaultSkin, qs(screen.file)));
+            imagefile::read(fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file)));
         if (!file) return false;  // the rest of the screen pictures keep what they showed
 
         skin.editPicture(qs(screen.source), [&file](WorkingPicture& p) {
@@ -71,34 +119,37 @@ bool loadScreens(Skin& skin, const QString& folder, const QString& defaultSkin, 
     return true;
 }
 
-bool loadIcons(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+bool loadIcons(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+               Loaded& loaded) {
     for (const skinlayout::Icon& icon : skinlayout::icons) {
         const QString file =
             qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-        if (!takeBitmap(skin, qs(icon.working), ownOrDefault(folder, defaultSkin, file)))
+        if (!takeBitmap(skin, lookup, qs(icon.working),
+                        lookup.ownOrDefault(folder, defaultSkin, file)))
             return false;
         loaded.icons.append(&icon);
     }
     return true;
 }
 
-bool loadCommands(Skin& skin, const QString& folder, const QString& defaultSkin, Loaded& loaded) {
+bool loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+                  Loaded& loaded) {
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps) {
-        const QString path = ownOrDefault(folder, defaultSkin, qs(command.read));
+        const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(command.read));
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (!takeBitmap(skin, qs(command.working), path)) return false;
+        if (!takeBitmap(skin, lookup, qs(command.working), path)) return false;
         loaded.commands.append(&command);
     }
     return true;
 }
 
-void loadJingles(Skin& skin, const QString& folder, const QString& defaultSkin) {
+void loadJingles(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin) {
     const std::pair<std::string_view, Skin::Jingle> jingles[] = {
         {skinlayout::startupJingle, Skin::Jingle::Startup},
         {skinlayout::shutdownJingle, Skin::Jingle::Shutdown}};
     for (const auto& [name, which] : jingles) {
         // Missing from both: the jingle stays as it was.
-        const QString path = ownOrDefault(folder, defaultSkin, qs(name));
+        const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(name));
         if (!path.isEmpty()) skin.setJingle(which, path);
     }
 }
@@ -107,7 +158,8 @@ void loadJingles(Skin& skin, const QString& folder, const QString& defaultSkin) 
 
 QString companionOf(const QString& bitmapPath) {
     const QFileInfo bitmap(bitmapPath);
-    return lookUp(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
+    return filelookup::findFile(bitmap.path() + u'/',
+                                bitmap.completeBaseName() + QStringLiteral(".gif"));
 }
 
 bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
@@ -122,10 +174,11 @@ bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
 
 Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin) {
     Loaded loaded;
-    loaded.screensComplete = loadScreens(skin, folder, defaultSkin, loaded);
-    loaded.iconsComplete = loadIcons(skin, folder, defaultSkin, loaded);
-    loaded.commandsComplete = loadCommands(skin, folder, defaultSkin, loaded);
-    loadJingles(skin, folder, defaultSkin);
+    Lookup lookup;
+    loaded.screensComplete = loadScreens(skin, lookup, folder, defaultSkin, loaded);
+    loaded.iconsComplete = loadIcons(skin, lookup, folder, defaultSkin, loaded);
+    loaded.commandsComplete = loadCommands(skin, lookup, folder, defaultSkin, loaded);
+    loadJingles(skin, lookup, folder, defaultSkin);
     return loaded;
 }
 
