@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, then configures and builds the editor in ./build.
 # Usage: scripts/setup.sh [target ...]   (no target: everything, tests included)
+#        scripts/setup.sh --packages-only [package ...]
+#            installs what is missing of the list below and of the packages named, and stops
+#            (scripts/fuzz.sh and scripts/test-sanitized.sh add their compilers' packages so)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+packages_only=0
+extra=()
+if [ "${1:-}" = "--packages-only" ]; then
+    packages_only=1
+    shift
+    extra=("$@")
+    set --
+fi
 
 PACKAGES=(
     cmake g++ make pkg-config
@@ -17,7 +29,7 @@ PACKAGES=(
 )
 
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${PACKAGES[@]}" "${extra[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
@@ -26,6 +38,8 @@ if ((${#missing[@]})); then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+((packages_only)) && exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
