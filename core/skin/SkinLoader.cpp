@@ -54,22 +54,30 @@ public:
     }
 
 private:
+    struct Entry {
+        QString name;
+        QFileInfo info;
+    };
+
     // The entry `name` of `folder`: spelt exactly and existing, else the first one equal to it
     // letter case aside, in the order filelookup goes through a folder.
     const QFileInfo* find(const QString& folder, const QString& name) {
-        auto it = m_entries.constFind(folder);
-        if (it == m_entries.constEnd())
-            it = m_entries.insert(
-                folder, QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot));
-        for (const QFileInfo& entry : *it)
-            if (entry.fileName() == name && entry.exists()) return &entry;
-        for (const QFileInfo& entry : *it)
-            if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0) return &entry;
+        auto it = m_entries.find(folder);
+        if (it == m_entries.end()) {
+            QList<Entry> entries;
+            for (const QFileInfo& info : QDir(folder).entryInfoList(
+                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                entries.append({info.fileName(), info});
+            it = m_entries.insert(folder, entries);
+        }
+        for (const Entry& entry : *it)
+            if (entry.name == name && entry.info.exists()) return &entry.info;
+        for (const Entry& entry : *it)
+            if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return &entry.info;
         return nullptr;
     }
 
-    QHash<QString, QFileInfoList> m_entries;  // by folder, ending with "/"
+    QHash<QString, QList<Entry>> m_entries;  // by folder, ending with "/"
 };
 
 // Gives `working` its bitmap and the skin its companion. False when either cannot be read.
