@@ -94,12 +94,13 @@ QRgb storedPixel(const QByteArray& bytes, const bmpheader::Header& h, qint64 x, 
     return qRgb(quint8(bytes[at + 2]), quint8(bytes[at + 1]), quint8(bytes[at]));
 }
 
-// Headers the decoder refuses for reasons of its own, whatever pixel data follows: more than
-// one plane, and bit-field masks covering all 32 bits (which it cannot scale). The check
-// reports other plane counts and bit fields on their own; for the rest, a complete picture is
-// one the decoder reads.
+// Headers the editor's decoder refuses for reasons of its own, whatever pixel data follows:
+// more than one plane, the 52- and 56-byte information headers (it reads only the 12-, 40-,
+// 64-, 108- and 124-byte ones) and bit-field masks covering all 32 bits (which it cannot
+// scale). The skin check reports each of these on its own; for every other header, a complete
+// picture is one the decoder reads.
 bool decoderTakes(const QByteArray& bytes, const bmpheader::Header& h) {
-    if (h.planes != 1) return false;
+    if (h.planes != 1 || h.headerSize == 52 || h.headerSize == 56) return false;
     if (h.compression == bmpheader::BitFields) {
         const qsizetype masks = 14 + (h.headerSize == 40 || h.headerSize == 64 ? h.headerSize : 40);
         for (int i = 0; i < 3; ++i)

@@ -122,6 +122,14 @@ bool isUtf8(const QByteArray& bytes) {
     return QString::fromUtf8(bytes).toUtf8() == body;  // fromUtf8 drops a leading mark itself
 }
 
+// The lines a language file's reader gives: its text split at line ends. A file of nothing but a
+// byte-order mark holds one line, left empty once the mark is dropped (an empty line gives no
+// entry and no value, so reading it as no line at all would do as well).
+QStringList expectedLines(const QByteArray& bytes) {
+    if (bytes == "\xEF\xBB\xBF") return {QString()};
+    return textLines(textfile::decodeLanguageText(bytes));
+}
+
 void languageFile(const QByteArray& bytes, const QByteArray& padded) {
     const QString text = textfile::decodeLanguageText(bytes);
     if (isUtf8(bytes)) {
@@ -134,12 +142,12 @@ void languageFile(const QByteArray& bytes, const QByteArray& padded) {
 
     const QStringList lines = textLines(text);
     textfile::LineReader reader(bytes);
-    FUZZ_CHECK(languageLines(reader) == lines, fuzzcheck::hex(bytes));
+    FUZZ_CHECK(languageLines(reader) == expectedLines(bytes), fuzzcheck::hex(bytes));
     // Read from a file, a piece at a time.
     const QString path = fuzzcheck::scratchFolder() + QStringLiteral("/English.ini");
     FUZZ_CHECK(fuzzcheck::writeFile(path, padded), path);
     textfile::LineReader file(path);
-    FUZZ_CHECK(languageLines(file) == textLines(textfile::decodeLanguageText(padded)),
+    FUZZ_CHECK(languageLines(file) == expectedLines(padded),
                QStringLiteral("from a file: ") + fuzzcheck::hex(bytes));
 
     const QList<languagefile::Entry> entries = languagefile::parse(bytes);
