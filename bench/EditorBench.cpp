@@ -37,6 +37,7 @@
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/PreviewView.h"
+#include "ui/widgets/TabControl.h"
 
 namespace {
 
@@ -360,29 +361,76 @@ void PaintMainPreview(benchmark::State& state) {
 }
 BENCHMARK(PaintMainPreview)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
+// Counts the paint events the watched widgets receive.
+class PaintCounter : public QObject {
+public:
+    std::uint64_t paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// How the previews follow a keystroke: not at all, rendered whole into a picture, or repainted
+// by their windows as the program does (shown offscreen, only the area the change touched).
+enum class Repaint { None, WholeRender, Windows };
+
 // One keystroke in a colour field of the colour editor: the field's text changes (alternately
 // to one of two colours), the skin and the previews follow, the step the keystroke makes is
-// recorded, and with `repaint` the three previews are painted afresh.
-void Keystroke(benchmark::State& state, bool repaint) {
+// recorded, and the three previews are repainted as `repaint` says.
+void Keystroke(benchmark::State& state, Repaint repaint) {
     Editor& e = editor();
     auto* field = e.ini().control<QLineEdit>(QStringLiteral("FileSelectCursor"));
     const QString original = field->text();
     const QString typed[] = {QStringLiteral("2D7CD0"), QStringLiteral("2D7CD1")};
     PreviewView* const views[] = {e.lanceur().preview(), e.ini().preview(), e.photo().preview()};
+    PaintCounter counter;
+    if (repaint == Repaint::Windows) {
+        // The main window's preview lies on one of its tabs: that tab is brought forward.
+        for (auto* tabs : e.lanceur().findChildren<TabControl*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->page(i)->isAncestorOf(views[0])) tabs->setCurrentIndex(i);
+        for (PreviewView* view : views) {
+            view->window()->show();
+            view->installEventFilter(&counter);
+        }
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+    }
     std::uint64_t n = 0;
     for (auto _ : state) {
         field->setText(typed[n++ & 1]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        if (repaint)
+        if (repaint == Repaint::WholeRender)
             for (PreviewView* view : views) benchmark::DoNotOptimize(view->render());
+        else if (repaint == Repaint::Windows)
+            // The windows' pending repaints, as the event loop would deliver them.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (repaint == Repaint::Windows) {
+        // Each keystroke must have repainted each preview once: otherwise the figure would
+        // measure nothing.
+        if (counter.paints != 3 * n)
+            state.SkipWithError(("the previews were not each repainted: " +
+                                 std::to_string(counter.paints) + " paints for " +
+                                 std::to_string(n) + " keystrokes")
+                                    .c_str());
+        state.counters["paints_per_keystroke"] = n ? double(counter.paints) / double(n) : 0.0;
+        for (PreviewView* view : views) {
+            view->removeEventFilter(&counter);
+            view->window()->hide();
+        }
     }
     field->setText(original);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
-BENCHMARK_CAPTURE(Keystroke, field_only, false)
+BENCHMARK_CAPTURE(Keystroke, field_only, Repaint::None)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Keystroke, three_previews, true)
+BENCHMARK_CAPTURE(Keystroke, three_previews_whole, Repaint::WholeRender)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Keystroke, three_windows_repaint, Repaint::Windows)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -630,8 +678,12 @@ std::vector<benchsummary::Row> summaryRows() {
         {"save whole skin, CPU", cpu("SaveSkin"), {cpu("WriteSameFiles")}, atMost(1.2)},
         {"save whole skin, wall time", real("SaveSkin"), {real("WriteSameFiles")}, none},
         {"keystroke in a colour field, no repaint", cpu("Keystroke/field_only"), {}, none},
-        {"keystroke, three previews repainted",
-         cpu("Keystroke/three_previews"),
+        {"keystroke, three previews rendered whole",
+         cpu("Keystroke/three_previews_whole"),
+         {},
+         none},
+        {"keystroke, three windows repaint their previews",
+         cpu("Keystroke/three_windows_repaint"),
          {},
          Goal{Goal::Kind::BelowSeconds, 0.5e-3}},
         {"trelvane-cli check Minuit, CPU", real("CliCheck"), {real("CliCheckFloor")}, none},

@@ -12,14 +12,18 @@ QFont previewFont() {
     return font;
 }
 
-void paint(QPainter& p, const PreviewScene& scene, const Places& places) {
+void paint(QPainter& p, const PreviewScene& scene, const Places& places, const QRegion& exposed) {
     const QRect screens[2] = {QRect(places.upper, screenSize), QRect(places.lower, screenSize)};
-    for (const QRect& s : screens) p.fillRect(s, Qt::black);
+    for (const QRect& s : screens)
+        if (exposed.isEmpty() || exposed.intersects(s)) p.fillRect(s, Qt::black);
     const QFont font = previewFont();
 
     for (const PreviewElement* e : scene.elements()) {
         if (!e->isVisible()) continue;
         const QRect screen = screens[e->screen() == PreviewElement::Screen::Upper ? 0 : 1];
+        if (!exposed.isEmpty() &&
+            !exposed.intersects(e->area().translated(screen.topLeft()).intersected(screen)))
+            continue;
         p.save();
         p.setClipRect(screen);
         p.translate(screen.topLeft());

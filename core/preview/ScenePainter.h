@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 
 class PreviewScene;
 class QPainter;
@@ -23,7 +24,11 @@ struct Places {
 // The font the miniature's texts are drawn in.
 QFont previewFont();
 
-void paint(QPainter& painter, const PreviewScene& scene, const Places& places);
+// Draws every shown element of `scene`. With a non-empty `exposed` region (in the painter's
+// coordinates) only the elements that reach into it are drawn: a window repainting the area a
+// change touched leaves the rest of its scene alone.
+void paint(QPainter& painter, const PreviewScene& scene, const Places& places,
+           const QRegion& exposed = QRegion());
 
 // The photo studio's picture: the handheld with the scene in its two screen windows, as the
 // studio's screenshot keeps it.

@@ -2,7 +2,9 @@
 // stacking as built, and each element kept inside its own screen.
 #include <QFont>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "ui/widgets/PreviewView.h"
 
@@ -65,6 +67,8 @@ private slots:
     void everyTextIsPaintedInItsOwnColour_data();
     void everyTextIsPaintedInItsOwnColour();
     void gameIconIsTheSample();
+    void aRepaintAfterAChangeShowsWhatAWholeRenderShows_data();
+    void aRepaintAfterAChangeShowsWhatAWholeRenderShows();
 };
 
 void PreviewViewTest::filledRectangleAtItsPlace() {
@@ -308,6 +312,52 @@ void PreviewViewTest::gameIconIsTheSample() {
                 return;
             }
     QFAIL("the sample icon has no opaque pixel");
+}
+
+using Change = std::function<void(View&)>;
+Q_DECLARE_METATYPE(Change)
+
+void PreviewViewTest::aRepaintAfterAChangeShowsWhatAWholeRenderShows_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("deviceColours");
+    const QColor orange(255, 128, 0);
+    // The cursor lies under a text, which must be drawn again over its new colour.
+    QTest::newRow("colour under a text")
+        << Change([=](View& v) { v["TFileSelectCursor"]->setColour(orange); }) << false;
+    QTest::newRow("longer text")
+        << Change([](View& v) { v["TMWC_MenuSelectText"]->setText(QStringLiteral("Charger")); })
+        << false;
+    QTest::newRow("moved")
+        << Change([](View& v) { v["TFileSelectCursor"]->setRect(QRect(20, 100, 62, 17)); })
+        << false;
+    QTest::newRow("picture hidden")
+        << Change([](View& v) { v["imgtitledA"]->setVisible(false); }) << false;
+    QTest::newRow("console colours")
+        << Change([=](View& v) { v["TFileSelectCursor"]->setColour(orange); }) << true;
+}
+
+// A shown window repaints only the area a change touches: what it then shows is, pixel for
+// pixel, what painting the whole preview afresh gives.
+void PreviewViewTest::aRepaintAfterAChangeShowsWhatAWholeRenderShows() {
+    QFETCH(Change, change);
+    QFETCH(bool, deviceColours);
+    View v;
+    v["imgtitledA"]->setImage(solid(256, 16, Qt::blue));
+    v.view.setDeviceColours(deviceColours);
+    v.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.view));
+    // What the window shows: its backing store, as the screen grabs it.
+    const auto shown = [&v] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        return v.view.screen()->grabWindow(v.view.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    QCOMPARE(shown(), v.view.render());
+    const QImage before = v.view.render();
+    change(v);
+    const QImage after = v.view.render();
+    QVERIFY(after != before);
+    QCOMPARE(shown(), after);
 }
 
 QTEST_MAIN(PreviewViewTest)

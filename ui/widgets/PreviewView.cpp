@@ -1,5 +1,6 @@
 #include "ui/widgets/PreviewView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "core/preview/PreviewLayout.h"
@@ -35,25 +36,27 @@ void PreviewView::setDeviceColours(bool on) {
     update();
 }
 
-void PreviewView::paintEvent(QPaintEvent*) {
+void PreviewView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // Only the elements that reach into the area to repaint are drawn again.
+    const QRegion exposed = event->region();
     if (!m_deviceColours) {
-        paintScene(p);
+        paintScene(p, exposed);
         return;
     }
     // The screens are drawn first, then shown as the console would show their colours.
     QImage screens(size(), QImage::Format_ARGB32_Premultiplied);
     screens.fill(Qt::transparent);
     QPainter inMemory(&screens);
-    paintScene(inMemory);
+    paintScene(inMemory, exposed);
     inMemory.end();
     scenepainter::showDeviceColours(screens, {m_geometry.upper, m_geometry.lower});
     p.drawImage(0, 0, screens);
 }
 
-void PreviewView::paintScene(QPainter& p) const {
+void PreviewView::paintScene(QPainter& p, const QRegion& exposed) const {
     if (m_geometry.frame.isValid()) p.fillRect(rect(), m_geometry.frame);
-    scenepainter::paint(p, *m_scene, {m_geometry.upper, m_geometry.lower});
+    scenepainter::paint(p, *m_scene, {m_geometry.upper, m_geometry.lower}, exposed);
 }
 
 PreviewElement* PreviewView::elementAt(QPoint at, const QStringList& names) const {

@@ -35,7 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintScene(QPainter& painter) const;
+    // With a non-empty `exposed` region, only what reaches into it.
+    void paintScene(QPainter& painter, const QRegion& exposed = QRegion()) const;
 
     PreviewScene* m_scene;
     Geometry m_geometry;
