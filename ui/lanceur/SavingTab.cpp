@@ -53,7 +53,7 @@ void buildSaving(QWidget* page) {
     anywhere->setEnabled(false);
 
     ImageElement* picture = form::image(page, QStringLiteral("ImgFinal"), QRect(488, 60, 257, 361));
-    picture->setImage(QImage(QStringLiteral(":/resources/ImgFinal.png")));
+    picture->setImageFile(QStringLiteral(":/resources/ImgFinal.png"));
 
     auto* progress = new QProgressBar(page);
     progress->setObjectName(QStringLiteral("ProgressBar1"));

@@ -29,7 +29,7 @@ void buildWelcome(QWidget* page) {
                 QRect(8, 30, 441, 24), LabelLook::Title);
 
     ImageElement* banner = form::image(page, QStringLiteral("Image1"), QRect(8, 60, 441, 417));
-    banner->setImage(QImage(QStringLiteral(":/resources/Image1.png")));
+    banner->setImageFile(QStringLiteral(":/resources/Image1.png"));
     form::label(page, QStringLiteral("Label1"),
                 QStringLiteral("Merci à la communauté SCDS1 et à tous les créateurs de skins."),
                 QRect(24, 398, 409, 17));
@@ -38,7 +38,7 @@ void buildWelcome(QWidget* page) {
     link(page, QStringLiteral("LabelLiens02"), QStringLiteral("Trelvane"), QRect(24, 444, 300, 17));
     ImageElement* sponsor =
         form::image(page, QStringLiteral("ImgSponsor01"), QRect(345, 438, 88, 31));
-    sponsor->setImage(QImage(QStringLiteral(":/resources/ImgSponsor01.png")));
+    sponsor->setImageFile(QStringLiteral(":/resources/ImgSponsor01.png"));
     sponsor->setCursor(Qt::PointingHandCursor);
 
     form::label(page, QStringLiteral("Titre01"), designText("Titre01"), QRect(456, 34, 124, 17),

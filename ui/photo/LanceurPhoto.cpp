@@ -18,7 +18,7 @@ LanceurPhoto::LanceurPhoto()
     setPalette(pal);
 
     form::image(this, QStringLiteral("ImgConsole"), QRect(0, 0, 540, 563))
-        ->setImage(QImage(QStringLiteral(":/resources/Handheld.png")));
+        ->setImageFile(QStringLiteral(":/resources/Handheld.png"));
     // The two screens lie in the handheld's screen windows, 286 pixels apart.
     m_preview =
         new PreviewView(this, PreviewScene::Kind::Studio, {QPoint(0, 0), QPoint(0, 286), QColor()});
@@ -26,9 +26,9 @@ LanceurPhoto::LanceurPhoto()
     m_preview->setGeometry(143, 41, 256, 478);
     // In front of everything: what an element draws below the lower edge of either screen.
     form::image(this, QStringLiteral("ImgMaskTop"), QRect(0, 233, 545, 57))
-        ->setImage(QImage(QStringLiteral(":/resources/MaskTop.png")));
+        ->setImageFile(QStringLiteral(":/resources/MaskTop.png"));
     form::image(this, QStringLiteral("ImgMaskBottom"), QRect(0, 519, 545, 41))
-        ->setImage(QImage(QStringLiteral(":/resources/MaskBottom.png")));
+        ->setImageFile(QStringLiteral(":/resources/MaskBottom.png"));
 
     using form::LabelLook;
     form::label(this, QStringLiteral("Titre11"), QStringLiteral("Atelier Photo:"),

@@ -2,15 +2,73 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The program's icon, decoded from its pictures only when something draws it (the desktop's
+// window list, a message box), and then once for every window that carries it: at start-up the
+// hidden windows and an offscreen run never decode it at all.
+class ProgramIconEngine : public QIconEngine {
+public:
+    struct Pictures {
+        QIcon decoded;
+        bool loaded = false;
+    };
+
+    explicit ProgramIconEngine(std::shared_ptr<Pictures> pictures)
+        : m_pictures(std::move(pictures)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : sides) sizes << QSize(side, side);
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("trelvane-program-icon"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(m_pictures); }
+
+private:
+    static constexpr int sides[] = {48, 128, 256};
+
+    const QIcon& icon() {
+        if (!m_pictures->loaded) {
+            m_pictures->loaded = true;
+            for (int side : sides)
+                m_pictures->decoded.addFile(QStringLiteral(":/resources/AppIcon%1.png").arg(side),
+                                            QSize(side, side));
+        }
+        return m_pictures->decoded;
+    }
+
+    std::shared_ptr<Pictures> m_pictures;
+};
+
+}  // namespace
 
 QIcon EditorWindow::programIcon() {
-    QIcon icon;
-    for (int size : {48, 128, 256})
-        icon.addFile(QStringLiteral(":/resources/AppIcon%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Every copy shares one set of decoded pictures, which lives as long as some icon uses it.
+    static std::weak_ptr<ProgramIconEngine::Pictures> shared;
+    std::shared_ptr<ProgramIconEngine::Pictures> pictures = shared.lock();
+    if (!pictures) {
+        pictures = std::make_shared<ProgramIconEngine::Pictures>();
+        shared = pictures;
+    }
+    return QIcon(new ProgramIconEngine(std::move(pictures)));
 }
 
 EditorWindow::EditorWindow(const QString& name, const QString& caption, QSize size, Buttons buttons)

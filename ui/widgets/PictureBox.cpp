@@ -121,14 +121,30 @@ void PictureBox::endDrag() {
 ImageElement::ImageElement(QWidget* parent) : QWidget(parent) {}
 
 void ImageElement::setImage(const QImage& image) {
+    m_pendingFile.clear();
     m_image = image;
     update();
 }
 
+void ImageElement::setImageFile(const QString& path) {
+    m_pendingFile = path;
+    m_image = QImage();
+    update();
+}
+
+const QImage& ImageElement::image() const {
+    if (!m_pendingFile.isEmpty()) {
+        m_image = QImage(m_pendingFile);
+        m_pendingFile.clear();
+    }
+    return m_image;
+}
+
 void ImageElement::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) return;
+    const QImage& shown = image();
+    if (shown.isNull()) return;
     QPainter p(this);
-    p.drawImage(rect(), m_image);
+    p.drawImage(rect(), shown);
 }
 
 void ImageElement::mouseReleaseEvent(QMouseEvent* event) {

@@ -67,7 +67,10 @@ public:
     explicit ImageElement(QWidget* parent);
 
     void setImage(const QImage& image);
-    const QImage& image() const { return m_image; }
+    // Shows the picture in the file `path` (a fixed decoration), decoded only when it is first
+    // painted or asked for: a window built hidden costs nothing for its decorations.
+    void setImageFile(const QString& path);
+    const QImage& image() const;
 
 signals:
     void clicked();
@@ -77,7 +80,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage m_image;
+    mutable QImage m_image;
+    mutable QString m_pendingFile;  // still to be decoded into m_image
 };
 
 // A rectangle shape: a fill colour and a border colour (swatches, frames, the arrow squares).
