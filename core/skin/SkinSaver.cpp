@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -56,12 +57,12 @@ QString destinationOf(const QString& folder, const QString& name) {
 }
 
 // The card's shell reads uncompressed bottom-up BMPs only; Qt writes RGB32 that way, in 24 bits.
-bool writeBitmap(const QString& path, const QImage& image) {
+bool writeBitmapTo(safewrite::Batch& batch, const QString& path, const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
-    return safewrite::writeFile(path, bytes);
+    return batch.writeFile(path, bytes);
 }
 
 // Both paths name one file: the same file on the same device, however they are spelt. Letter
@@ -71,6 +72,81 @@ bool sameFile(const QString& a, const QString& b) {
     const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
                                                   std::filesystem::path(b.toStdU16String()), error);
     return !error && same;
+}
+
+// Writes every file of the skin into `batch` in the order the card's shell expects, counting
+// the steps; `result.stage` follows what is being written. False at the first file that could
+// not be written. The last step is left to the caller, which counts it once the files are in
+// place.
+bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
+                const Questions& questions, safewrite::Batch& batch,
+                QHash<QString, QString>& stageOf, Result& result) {
+    auto advance = [&questions](int steps) {
+        if (questions.advance) questions.advance(steps);
+    };
+    auto picture = [&skin](std::string_view working) {
+        return skin.picture(qs(working)).displayed();
+    };
+    auto writeBitmap = [&](const QString& path, const QImage& image) {
+        stageOf.insert(path, result.stage);
+        return writeBitmapTo(batch, path, image);
+    };
+
+    result.stage = QStringLiteral("Images des menus");
+    for (std::string_view file : screenWriteOrder) {
+        const skinlayout::ScreenPicture& screen = screenByFile(file);
+        if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.working)))
+            return false;
+        advance(1);
+    }
+    if (skin.menuPicture() && !writeBitmap(destinationOf(folder, qs(skinlayout::submenu.file)),
+                                           picture(skinlayout::submenu.working)))
+        return false;
+    advance(1);
+
+    result.stage = QStringLiteral("Image Icônes");
+    const QString found = filelookup::findNoCase(folder, qs(skinlayout::iconFolder));
+    const QString icons = withSlash(found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found);
+    for (const skinlayout::Icon& icon : skinlayout::icons) {
+        if (!writeBitmap(destinationOf(icons, qs(icon.base) + QStringLiteral(".bmp")),
+                         picture(icon.working)))
+            return false;
+        advance(1);
+    }
+
+    result.stage = QStringLiteral("Image Commandes");
+    for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
+        if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->working)))
+            return false;
+        advance(1);
+    }
+
+    result.stage = QStringLiteral("Skin.ini");
+    result.iniPath = destinationOf(folder, qs(skinlayout::skinIni));
+    const QString& iniPath = result.iniPath;
+    if (!QFileInfo::exists(iniPath) || !questions.replaceIni || questions.replaceIni(iniPath)) {
+        const QByteArray bytes = skinini::format(
+            layout, [&skin](std::string_view field) { return skin.text(qs(field)); });
+        stageOf.insert(iniPath, result.stage);
+        if (!batch.writeFile(iniPath, bytes)) return false;
+    }
+    advance(1);
+
+    // A jingle saved back into the folder it was loaded from is left as it is.
+    const std::tuple<Skin::Jingle, std::string_view, const char*> jingles[] = {
+        {Skin::Jingle::Startup, skinlayout::startupJingle, "Audio StartUp"},
+        {Skin::Jingle::Shutdown, skinlayout::shutdownJingle, "Audio ShutDown"}};
+    for (const auto& [which, file, jingleStage] : jingles) {
+        result.stage = QString::fromLatin1(jingleStage);
+        const QString source = skin.jingle(which);
+        if (!source.isEmpty() && QFileInfo(source).isFile()) {
+            const QString jingle = destinationOf(folder, qs(file));
+            stageOf.insert(jingle, result.stage);
+            if (!sameFile(source, jingle) && !batch.copyFile(source, jingle)) return false;
+        }
+        if (which != Skin::Jingle::Shutdown) advance(1);
+    }
+    return true;
 }
 
 }  // namespace
@@ -86,10 +162,6 @@ Result save(const Skin& skin, const QString& destination, const QString& name,
     auto advance = [&questions](int steps) {
         if (questions.advance) questions.advance(steps);
     };
-    auto picture = [&skin](std::string_view working) {
-        return skin.picture(qs(working)).displayed();
-    };
-
     const QString target = destination + name;
     const QString folder = withSlash(target);
     if (canNameFolder(name) && isFolder(target)) {
@@ -105,58 +177,20 @@ Result save(const Skin& skin, const QString& destination, const QString& name,
         advance(2);
     }
 
-    result.stage = QStringLiteral("Images des menus");
-    for (std::string_view file : screenWriteOrder) {
-        const skinlayout::ScreenPicture& screen = screenByFile(file);
-        if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.working)))
-            return result;
-        advance(1);
-    }
-    if (skin.menuPicture() && !writeBitmap(destinationOf(folder, qs(skinlayout::submenu.file)),
-                                           picture(skinlayout::submenu.working)))
+    // The files are written one after the other into temporary files and put in place
+    // together, with one flush of the card for all of them instead of one for each file. When a
+    // write fails, the files written before it are still put in place and the rest are not, as
+    // if each had been put in place as soon as it was written.
+    safewrite::Batch batch;
+    QHash<QString, QString> stageOf;  // which stage wrote each file
+    const bool written = writeFiles(skin, folder, layout, questions, batch, stageOf, result);
+    QString failed;
+    if (!batch.commit(&failed)) {
+        if (written) result.stage = stageOf.value(failed, result.stage);
         return result;
-    advance(1);
-
-    result.stage = QStringLiteral("Image Icônes");
-    const QString found = filelookup::findNoCase(folder, qs(skinlayout::iconFolder));
-    const QString icons = withSlash(found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found);
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        if (!writeBitmap(destinationOf(icons, qs(icon.base) + QStringLiteral(".bmp")),
-                         picture(icon.working)))
-            return result;
-        advance(1);
     }
-
-    result.stage = QStringLiteral("Image Commandes");
-    for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
-        if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->working)))
-            return result;
-        advance(1);
-    }
-
-    result.stage = QStringLiteral("Skin.ini");
-    result.iniPath = destinationOf(folder, qs(skinlayout::skinIni));
-    if (!QFileInfo::exists(result.iniPath) || !questions.replaceIni ||
-        questions.replaceIni(result.iniPath)) {
-        const QByteArray bytes = skinini::format(
-            layout, [&skin](std::string_view field) { return skin.text(qs(field)); });
-        if (!safewrite::writeFile(result.iniPath, bytes)) return result;
-    }
-    advance(1);
-
-    // A jingle saved back into the folder it was loaded from is left as it is.
-    const std::tuple<Skin::Jingle, std::string_view, const char*> jingles[] = {
-        {Skin::Jingle::Startup, skinlayout::startupJingle, "Audio StartUp"},
-        {Skin::Jingle::Shutdown, skinlayout::shutdownJingle, "Audio ShutDown"}};
-    for (const auto& [which, file, stage] : jingles) {
-        result.stage = QString::fromLatin1(stage);
-        const QString source = skin.jingle(which);
-        if (!source.isEmpty() && QFileInfo(source).isFile()) {
-            const QString jingle = destinationOf(folder, qs(file));
-            if (!sameFile(source, jingle) && !safewrite::copyFile(source, jingle)) return result;
-        }
-        advance(1);
-    }
+    if (!written) return result;
+    advance(1);  // the last step ends once every file is in place
 
     result.outcome = Outcome::Done;
     result.stage.clear();
