@@ -41,6 +41,13 @@ const ScreenCopies* copiesOf(std::string_view file) {
 }  // namespace
 
 void Editor::setPreviewImage(EditorWindow& window, const QString& name, const QImage& image) {
+    // Most copies are elements of the window's preview, found by name in its table; the window's
+    // other pictures are looked for among all its controls.
+    if (const PreviewView* view = window.preview())
+        if (PreviewElement* element = view->element(name)) {
+            element->setImage(image);
+            return;
+        }
     QObject* target = window.findChild<QObject*>(name);
     if (auto* element = qobject_cast<PreviewElement*>(target))
         element->setImage(image);

@@ -14,7 +14,7 @@ public:
     LanceurINI();
 
     TabControl* pages() const { return m_pages; }
-    PreviewView* preview() const { return m_preview; }
+    PreviewView* preview() const override { return m_preview; }
 
 private:
     void buildColourRows();

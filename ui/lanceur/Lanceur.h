@@ -13,7 +13,7 @@ public:
     Lanceur();
 
     TabControl* wizard() const { return m_wizard; }
-    PreviewView* preview() const { return m_preview; }
+    PreviewView* preview() const override { return m_preview; }
 
 private:
     TabControl* m_wizard;

@@ -12,7 +12,7 @@ class LanceurPhoto : public EditorWindow {
 public:
     LanceurPhoto();
 
-    PreviewView* preview() const { return m_preview; }
+    PreviewView* preview() const override { return m_preview; }
 
 private:
     PreviewView* m_preview;

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class PreviewView;
+
 // A window of the editor: the program's icon, fixed size, no maximise button, centred on the
 // screen the first time it is shown. Closing it is reported so the editor can end the program.
 class EditorWindow : public QWidget {
@@ -17,6 +19,9 @@ public:
 
     // The program's icon at every size it is drawn at (the pictures the desktop entry names).
     static QIcon programIcon();
+
+    // The window's miniature of the handheld's screens, if it has one.
+    virtual PreviewView* preview() const { return nullptr; }
 
     // The control named `name` on this window. A missing control is a programming error.
     template <class T = QWidget>
