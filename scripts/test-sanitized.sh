@@ -20,7 +20,11 @@ cmake --build build-asan -j"$(nproc)"
 
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+# intercept_tls_get_addr=0: LeakSanitizer (gcc 12) otherwise keeps a bogus range for the
+# thread-local storage of a library loaded at run time by the drag-and-drop tests and crashes
+# scanning it at exit ("Tracer caught signal 11"). Without it, that storage is not scanned for
+# pointers: a leak can only be reported wrongly, never hidden.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd build-asan
