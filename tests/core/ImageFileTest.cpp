@@ -453,6 +453,11 @@ private slots:
             b.height = 1;
             b.headerSize = 20;
             QTest::newRow("unknown header size") << b.bytes();
+            // Known to the check, but never read by the decoder, whatever pixels follow.
+            b.headerSize = 52;
+            QTest::newRow("52-byte header") << b.bytes();
+            b.headerSize = 56;
+            QTest::newRow("56-byte header") << b.bytes();
             b.headerSize = 40;
             b.bitCount = 3;
             QTest::newRow("3 bits a pixel") << b.bytes();

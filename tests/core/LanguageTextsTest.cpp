@@ -281,6 +281,8 @@ void LanguageTextsTest::loadFile_data() {
                                << "Onglet01" << QString::fromLatin1(big) << 2;
     QTest::newRow("empty file") << QByteArray() << "Onglet01"
                                 << "" << 0;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xef\xbb\xbf") << "Onglet01"
+                                           << "" << 0;
 }
 
 void LanguageTextsTest::loadFile() {
