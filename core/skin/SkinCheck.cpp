@@ -284,7 +284,7 @@ private:
     // The path of the file the layout names `relative`, letter case aside, relative to the
     // folder as it is found; empty (with a finding when `required`) when there is none.
     QString find(const QString& relative, bool required) {
-        const QString path = filelookup::findFile(m_folder, relative);
+        const QString path = m_files.findFile(m_folder, relative);
         if (path.isEmpty()) {
             if (required)
                 add(relative, Kind::MissingFile,
@@ -388,6 +388,7 @@ private:
     }
 
     QString m_folder;
+    filelookup::FolderIndex m_files;  // the folder and "ico" each listed once
     QList<Finding> m_findings;
 };
 

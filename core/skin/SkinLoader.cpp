@@ -17,31 +17,9 @@ QString qs(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// The files of the folders a load reads from, found as filelookup::findFile finds them (the
-// exact name where it exists, else the first entry of the folder equal to it letter case aside,
-// and only when that is a file), each folder listed once. A load looks up about a hundred
-// names, half of them GIF companions that are not there: listing the folder again for each of
-// those, and asking the file system about every name, cost more than decoding the pictures. A
-// folder's listing tells each entry's name and kind at once.
-class Lookup {
+// The files of the folders a load reads from, each folder listed once.
+class Lookup : public filelookup::FolderIndex {
 public:
-    QString findFile(const QString& folder, const QString& relative) {
-        const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
-        // Only plain names below a folder given as a folder are looked up in the listings.
-        if (!folder.endsWith(u'/') || parts.isEmpty() || parts.contains(QStringLiteral(".")) ||
-            parts.contains(QStringLiteral("..")))
-            return filelookup::findFile(folder, relative);
-        QString current = folder;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const QFileInfo* entry = find(current, parts[i]);
-            if (!entry) return {};
-            if (i + 1 == parts.size())
-                return entry->isFile() ? current + entry->fileName() : QString();
-            current += entry->fileName() + u'/';
-        }
-        return {};
-    }
-
     // The file `name` from the skin, else from the default skin; empty when in neither.
     QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
         const QString own = findFile(folder, name);
@@ -52,32 +30,6 @@ public:
         const QFileInfo bitmap(bitmapPath);
         return findFile(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
     }
-
-private:
-    struct Entry {
-        QString name;
-        QFileInfo info;
-    };
-
-    // The entry `name` of `folder`: spelt exactly and existing, else the first one equal to it
-    // letter case aside, in the order filelookup goes through a folder.
-    const QFileInfo* find(const QString& folder, const QString& name) {
-        auto it = m_entries.find(folder);
-        if (it == m_entries.end()) {
-            QList<Entry> entries;
-            for (const QFileInfo& info : QDir(folder).entryInfoList(
-                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                entries.append({info.fileName(), info});
-            it = m_entries.insert(folder, entries);
-        }
-        for (const Entry& entry : *it)
-            if (entry.name == name && entry.info.exists()) return &entry.info;
-        for (const Entry& entry : *it)
-            if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return &entry.info;
-        return nullptr;
-    }
-
-    QHash<QString, QList<Entry>> m_entries;  // by folder, ending with "/"
 };
 
 // Gives `working` its bitmap and the skin its companion. False when either cannot be read.

@@ -40,4 +40,38 @@ QString findFile(const QString& folder, const QString& relative) {
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
+QString FolderIndex::findFile(const QString& folder, const QString& relative) {
+    const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+    // Only plain names below a folder given as a folder are looked up in the listings.
+    if (!folder.endsWith(u'/') || parts.isEmpty() || parts.contains(QStringLiteral(".")) ||
+        parts.contains(QStringLiteral("..")))
+        return filelookup::findFile(folder, relative);
+    QString current = folder;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QFileInfo* entry = find(current, parts[i]);
+        if (!entry) return {};
+        if (i + 1 == parts.size()) return entry->isFile() ? current + entry->fileName() : QString();
+        current += entry->fileName() + u'/';
+    }
+    return {};
+}
+
+// The exact name first, if it exists, else the first entry equal to it letter case aside, in
+// the order findNoCase goes through a folder.
+const QFileInfo* FolderIndex::find(const QString& folder, const QString& name) {
+    auto it = m_entries.find(folder);
+    if (it == m_entries.end()) {
+        QList<Entry> entries;
+        for (const QFileInfo& info : QDir(folder).entryInfoList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            entries.append({info.fileName(), info});
+        it = m_entries.insert(folder, entries);
+    }
+    for (const Entry& entry : std::as_const(*it))
+        if (entry.name == name && entry.info.exists()) return &entry.info;
+    for (const Entry& entry : std::as_const(*it))
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return &entry.info;
+    return nullptr;
+}
+
 }  // namespace filelookup

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 // Skin files are named on a FAT card, where letter case does not matter ("ADD.bmp" is found as
@@ -17,5 +20,27 @@ QString findNoCase(const QString& folder, const QString& relative);
 // through here, so that the loader, the lists, the chooser and the saver agree on what a skin
 // holds.
 QString findFile(const QString& folder, const QString& relative);
+
+// findFile for many names in few folders: each folder is listed once, when first looked in, and
+// every later name is found in that listing (the exact name where it exists, else the first
+// entry equal to it letter case aside, and only when that is a file), as findFile finds it. A
+// skin's load or check looks up about a hundred names, half of them GIF companions that are not
+// there: asking the file system about each of them, and listing the folder again for each
+// missing one, cost more than reading the files. The listings are not refreshed: an index
+// serves one pass over folders that do not change meanwhile.
+class FolderIndex {
+public:
+    QString findFile(const QString& folder, const QString& relative);
+
+private:
+    struct Entry {
+        QString name;
+        QFileInfo info;
+    };
+    // The entry `name` of `folder` (ending with "/"), or nullptr.
+    const QFileInfo* find(const QString& folder, const QString& name);
+
+    QHash<QString, QList<Entry>> m_entries;  // by folder, ending with "/"
+};
 
 }  // namespace filelookup
