@@ -90,8 +90,10 @@ QList<std::pair<EditorWindow*, QString>> Editor::iconPreviewCopies(std::string_v
 
 void Editor::SkinLoader() {
     SkinIniReader();
+    // The card check below looks at the very bytes the load read.
+    QHash<QString, QByteArray> filesRead;
     const skinloader::Loaded loaded =
-        skinloader::loadPictures(m_skin, m_state.SkinFolder, m_state.DefaultSkin());
+        skinloader::loadPictures(m_skin, m_state.SkinFolder, m_state.DefaultSkin(), &filesRead);
 
     // The previews that a load fills at once; the others follow at the next PreviewSync.
     for (const skinloader::Loaded::Screen& screen : loaded.screens) {
@@ -127,7 +129,7 @@ void Editor::SkinLoader() {
     }
 
     // A word when the card's shell could not read some of the skin's files.
-    const int unreadable = skincheck::fileCount(skincheck::check(m_state.SkinFolder));
+    const int unreadable = skincheck::fileCount(skincheck::check(m_state.SkinFolder, filesRead));
     m_lanceur->control<QLabel>(QStringLiteral("LbSkinCarte"))
         ->setText(unreadable ? m_state.TextTable.text(u"Code01045").arg(unreadable) : QString());
 }

@@ -61,7 +61,7 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QImage> read(const QString& path) {
+std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
     const QFileInfo info(path);
     if (!info.isFile()) return std::nullopt;
     // A small file (every picture of a skin) is read whole at once and decoded from memory: one
@@ -73,7 +73,10 @@ std::optional<QImage> read(const QString& path) {
     if (!file.open(whole ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes;
-    if (whole) bytes = file.read(info.size());
+    if (whole) {
+        bytes = file.read(info.size());
+        if (bytesRead) *bytesRead = bytes;
+    }
     if (whole ? bytes.startsWith("BM") : file.peek(2) == "BM") {
         // The headers are checked against the very bytes that are then decoded. A BMP's pixel
         // data takes at most twice the memory of its picture (run-length coded one pixel at a

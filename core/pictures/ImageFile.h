@@ -10,6 +10,8 @@ namespace imagefile {
 // when the file is missing or cannot be decoded, and for a BMP that does not hold all the pixel
 // data its headers announce. Every pixel of the result comes from the file (pixels that a
 // run-length BMP passes over take the first colour of its table), never from leftover memory.
-std::optional<QImage> read(const QString& path);
+// With `bytesRead`, a file small enough to be read whole leaves its bytes there (shared, not
+// copied), for a caller that looks at them again.
+std::optional<QImage> read(const QString& path, QByteArray* bytesRead = nullptr);
 
 }  // namespace imagefile

@@ -27,10 +27,17 @@ QString sizeText(QSize size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// The bytes of one file, mapped rather than read so that a large file costs no memory.
+// The bytes of one file, mapped rather than read so that a large file costs no memory, or
+// taken from the bytes already read of it.
 class FileBytes {
 public:
-    explicit FileBytes(const QString& path) : m_file(path) {
+    FileBytes(const QString& path, const QHash<QString, QByteArray>& known) : m_file(path) {
+        if (const auto it = known.constFind(path); it != known.constEnd()) {
+            m_open = true;
+            m_copy = *it;
+            m_view = m_copy;
+            return;
+        }
         if (!m_file.open(QIODevice::ReadOnly)) return;
         m_open = true;
         const qint64 size = m_file.size();
@@ -250,10 +257,11 @@ QString lineList(const QList<int>& lines) {
 
 class Checker {
 public:
-    explicit Checker(const QString& folder)
+    Checker(const QString& folder, const QHash<QString, QByteArray>& known)
         : m_folder(folder.isEmpty()        ? QStringLiteral("./")
                    : folder.endsWith(u'/') ? folder
-                                           : folder + u'/') {}
+                                           : folder + u'/'),
+          m_known(known) {}
 
     QList<Finding> run() {
         for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures)
@@ -304,7 +312,7 @@ private:
         const QString path = find(relative, required);
         if (path.isEmpty()) return;
         const QString file = relativeOf(path);
-        const FileBytes bytes(path);
+        const FileBytes bytes(path, m_known);
         if (!bytes.open()) {
             add(file, Kind::Unopenable,
                 QStringLiteral("Could not be opened: %1.").arg(bytes.error()));
@@ -330,7 +338,7 @@ private:
         const QString path = find(qs(skinlayout::skinIni), true);
         if (path.isEmpty()) return;
         const QString file = relativeOf(path);
-        const FileBytes bytes(path);
+        const FileBytes bytes(path, m_known);
         if (!bytes.open()) {
             add(file, Kind::Unopenable,
                 QStringLiteral("Could not be opened: %1.").arg(bytes.error()));
@@ -388,13 +396,16 @@ private:
     }
 
     QString m_folder;
+    const QHash<QString, QByteArray>& m_known;
     filelookup::FolderIndex m_files;  // the folder and "ico" each listed once
     QList<Finding> m_findings;
 };
 
 }  // namespace
 
-QList<Finding> check(const QString& folder) { return Checker(folder).run(); }
+QList<Finding> check(const QString& folder, const QHash<QString, QByteArray>& known) {
+    return Checker(folder, known).run();
+}
 
 int fileCount(const QList<Finding>& findings) {
     QSet<QString> files;

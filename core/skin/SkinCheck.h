@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
+
 #include <QList>
 #include <QString>
 
@@ -33,8 +36,10 @@ struct Finding {
 // ten icons, skin.ini and the two jingles. A file may have several findings (a bitmap of the
 // wrong form and the wrong size; a skin.ini with long lines and LF-only lines). Empty when the
 // card reads everything. `folder` is expected to be an existing folder; for one that does not
-// exist, every file of the layout is reported missing.
-QList<Finding> check(const QString& folder);
+// exist, every file of the layout is reported missing. `known` holds the bytes of files just
+// read (by path, as skinloader::loadPictures leaves them), looked at instead of reading those
+// files again.
+QList<Finding> check(const QString& folder, const QHash<QString, QByteArray>& known = {});
 
 // The number of distinct files among `findings`.
 int fileCount(const QList<Finding>& findings);

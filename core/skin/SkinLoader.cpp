@@ -20,6 +20,17 @@ QString qs(std::string_view text) {
 // The files of the folders a load reads from, each folder listed once.
 class Lookup : public filelookup::FolderIndex {
 public:
+    explicit Lookup(QHash<QString, QByteArray>* filesRead) : m_filesRead(filesRead) {}
+
+    // The picture in the file at `path`, its bytes kept when the caller asked for them.
+    std::optional<QImage> read(const QString& path) {
+        if (!m_filesRead) return imagefile::read(path);
+        QByteArray bytes;
+        std::optional<QImage> picture = imagefile::read(path, &bytes);
+        if (!bytes.isNull()) m_filesRead->insert(path, bytes);
+        return picture;
+    }
+
     // The file `name` from the skin, else from the default skin; empty when in neither.
     QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
         const QString own = findFile(folder, name);
@@ -30,17 +41,20 @@ public:
         const QFileInfo bitmap(bitmapPath);
         return findFile(bitmap.path() + u'/', bitmap.completeBaseName() + QStringLiteral(".gif"));
     }
+
+private:
+    QHash<QString, QByteArray>* m_filesRead;
 };
 
 // Gives `working` its bitmap and the skin its companion. False when either cannot be read.
 bool takeBitmap(Skin& skin, Lookup& lookup, const QString& working, const QString& path) {
-    const std::optional<QImage> bitmap = imagefile::read(path);
+    const std::optional<QImage> bitmap = lookup.read(path);
     if (!bitmap) return false;
     // The companion counts only beside the bitmap that is used.
     const QString gif = lookup.companionOf(path);
     std::optional<QImage> companion;
     if (!gif.isEmpty()) {
-        companion = imagefile::read(gif);
+        companion = lookup.read(gif);
         if (!companion) return false;
     }
     skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
@@ -54,7 +68,7 @@ bool loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
         const QString own = lookup.findFile(folder, qs(screen.file));
         const bool fromSkin = !own.isEmpty();
         const std::optional<QImage> file =
-            imagefile::read(fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file)));
+            lookup.read(fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file)));
         if (!file) return false;  // the rest of the screen pictures keep what they showed
 
         skin.editPicture(qs(screen.source), [&file](WorkingPicture& p) {
@@ -132,9 +146,10 @@ bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
     return true;
 }
 
-Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin) {
+Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin,
+                    QHash<QString, QByteArray>* filesRead) {
     Loaded loaded;
-    Lookup lookup;
+    Lookup lookup(filesRead);
     loaded.screensComplete = loadScreens(skin, lookup, folder, defaultSkin, loaded);
     loaded.iconsComplete = loadIcons(skin, lookup, folder, defaultSkin, loaded);
     loaded.commandsComplete = loadCommands(skin, lookup, folder, defaultSkin, loaded);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
+
 #include <QList>
 #include <QString>
 
@@ -33,7 +36,10 @@ bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table);
 // Loads the pictures and jingles of `folder` into `skin`, taking from `defaultSkin` what the
 // folder lacks. Each group (screens, icons, command bitmaps) stops at its first picture that
 // cannot be read, leaving the rest of the group as it was; the next group still loads.
-Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin);
+// With `filesRead`, the bytes of each picture file read whole are left there by path, for a
+// look at the same files right after (the card check) without reading them again.
+Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin,
+                    QHash<QString, QByteArray>* filesRead = nullptr);
 
 // The GIF companion standing beside the bitmap at `bitmapPath`, or an empty string.
 QString companionOf(const QString& bitmapPath);

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/skin/Skin.h"
 #include "core/skin/SkinCheck.h"
+#include "core/skin/SkinLoader.h"
 
 using skincheck::Kind;
 
@@ -338,6 +340,18 @@ private slots:
         for (const skincheck::Finding& finding : findings)
             QVERIFY2(!finding.message.isEmpty() && finding.message.endsWith(u'.'),
                      qPrintable(finding.message));
+
+        // Given the bytes a load of the skin has just read, the check finds the same.
+        Skin loaded;
+        QHash<QString, QByteArray> filesRead;
+        skinloader::loadPictures(loaded, skin + u'/',
+                                 qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut/",
+                                 &filesRead);
+        QVERIFY(!filesRead.isEmpty());
+        const QList<skincheck::Finding> fromLoad = skincheck::check(skin + u'/', filesRead);
+        QCOMPARE(summary(fromLoad), expected);
+        for (int i = 0; i < findings.size(); ++i)
+            QCOMPARE(fromLoad[i].message, findings[i].message);
     }
 
     // A found file is named as it is on disk, a missing one as the layout names it, whether the
