@@ -9,6 +9,7 @@
 //     caption=NAME     caption:NAME= the text of the button or label NAME
 //     title=TEXT       types TEXT into the skin's title field
 //     click=NAME       clicks the button NAME of the window shown
+//     enabled=NAME     enabled:NAME= true or false, whether the control NAME can be used
 //     language=NAME    chooses NAME in the language list
 //     close            closes the window shown, as the user ends the program
 // Every message box is answered (Yes where it asks, else OK) and written as message=TEXT.
@@ -123,6 +124,10 @@ private:
                 button->click();
             else
                 write(QStringLiteral("missing"), value);
+        } else if (verb == u"enabled") {
+            if (QWidget* w = control<QWidget>(value))
+                write(QStringLiteral("enabled:") + value,
+                      w->isEnabled() ? QStringLiteral("true") : QStringLiteral("false"));
         } else if (verb == u"language") {
             if (auto* languages = control<QComboBox>(QStringLiteral("CblisteLangue"))) {
                 const int index = languages->findText(value);

@@ -17,6 +17,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
 # The programs and the program data.
 [ -x "$PREFIX/bin/trelvane" ] || fail "no bin/trelvane"
+[ -f "$PREFIX/lib/trelvane/libtrelvane_jingles.so" ] || fail "no lib/trelvane/libtrelvane_jingles.so"
 if [ -x "$BUILD/bin/trelvane-cli" ]; then
     [ -x "$PREFIX/bin/trelvane-cli" ] || fail "trelvane-cli is built but not installed"
 fi
@@ -66,11 +67,14 @@ before="$(tree_state "$MOVED")"
 HOME_DIR="$WORK/other-home"
 mkdir -p "$HOME_DIR"
 status=0
-drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;close" "$HOME_DIR" "$WORK" || status=$?
+# The jingle player's back end is found beside it too: a jingle played can be paused.
+drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;click=CmdTestA02;enabled=WMP1Play;close" \
+    "$HOME_DIR" "$WORK" || status=$?
 [ "$status" -eq 0 ] || fail "the moved editor ended with status $status"
 expect_line "$WORK/moved.report" "exe=$MOVED/bin/trelvane"
 expect_line "$WORK/moved.report" "skins=Ambre|Minuit"
 expect_line "$WORK/moved.report" "languages=English"
+expect_line "$WORK/moved.report" "enabled:WMP1Play=true"
 [ "$(tree_state "$MOVED")" = "$before" ] || fail "running the editor changed its installed files"
 
 # Without any program data: a message that names the folders looked in, and status 1.

@@ -153,6 +153,9 @@ private slots:
         QCOMPARE(player(e)->source(), tune);
         click(e, "CmdTestA02");
         QCOMPARE(player(e)->source(), s.defaultJingle("shutdown.mp3"));
+        // The media back end, a module beside the program, was loaded for the first play.
+        QVERIFY(player(e)->canPlay());
+        QVERIFY(e.lanceur().control<QWidget>(QStringLiteral("WMP1Play"))->isEnabled());
 
         // The startup file deleted outside the editor: its button leaves the player alone.
         QVERIFY(QFile::remove(tune));

@@ -1,9 +1,7 @@
 #include "ui/widgets/AudioPlayer.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -32,44 +30,48 @@ AudioPlayer::AudioPlayer(QWidget* parent) : QWidget(parent) {
     m_stop->setEnabled(false);
 
     connect(m_playPause, &QToolButton::clicked, this, [this] {
-        if (!m_player) return;
-        if (m_player->playbackState() == QMediaPlayer::PlayingState)
-            m_player->pause();
+        if (!m_backend) return;
+        if (m_backend->isPlaying())
+            m_backend->pause();
         else
-            m_player->play();
+            m_backend->play();
     });
     connect(m_stop, &QToolButton::clicked, this, [this] {
-        if (m_player) m_player->stop();
+        if (m_backend) m_backend->stop();
+    });
+    connect(m_position, &QSlider::sliderMoved, this, [this](int p) {
+        if (m_backend) m_backend->setPosition(p);
     });
 }
 
-void AudioPlayer::ensurePlayer() {
-    if (m_player) return;
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::durationChanged, this,
-            [this](qint64 d) { m_position->setRange(0, static_cast<int>(d)); });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+AudioPlayer::~AudioPlayer() = default;
+
+void AudioPlayer::ensureBackend() {
+    if (m_loadTried) return;
+    m_loadTried = true;
+    m_backend = jinglebackend::load();
+    if (!m_backend) return;
+    JingleBackend::Listener listener;
+    listener.durationChanged = [this](qint64 d) { m_position->setRange(0, static_cast<int>(d)); };
+    listener.positionChanged = [this](qint64 p) {
         if (!m_position->isSliderDown()) m_position->setValue(static_cast<int>(p));
-    });
-    connect(m_position, &QSlider::sliderMoved, m_player,
-            [this](int p) { m_player->setPosition(p); });
-    connect(
-        m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-            m_playPause->setIcon(style()->standardIcon(
-                s == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-        });
+    };
+    listener.playingChanged = [this](bool playing) {
+        m_playPause->setIcon(
+            style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    };
+    m_backend->setListener(std::move(listener));
 }
 
 void AudioPlayer::play(const QString& path) {
-    ensurePlayer();
+    ensureBackend();
     m_source = path;
     m_name->setText(QFileInfo(path).fileName());
-    m_playPause->setEnabled(true);
-    m_stop->setEnabled(true);
-    m_position->setEnabled(true);
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    // Without the media back end the file is named but cannot be played.
+    m_playPause->setEnabled(canPlay());
+    m_stop->setEnabled(canPlay());
+    m_position->setEnabled(canPlay());
+    if (!m_backend) return;
+    m_backend->setSource(path);
+    m_backend->play();
 }

@@ -2,14 +2,16 @@
 
 #include <QWidget>
 
-class QAudioOutput;
+#include <memory>
+
+#include "ui/widgets/JingleBackend.h"
+
 class QLabel;
-class QMediaPlayer;
 class QSlider;
 class QToolButton;
 
-// The embedded jingle player: play/pause, stop and a position bar. The media back end is made
-// on the first play, so windows that never play a jingle never start it.
+// The embedded jingle player: play/pause, stop and a position bar. The media back end is loaded
+// on the first play, so a run that plays no jingle never loads the media libraries.
 class AudioPlayer : public QWidget {
     Q_OBJECT
 
@@ -19,14 +21,16 @@ public:
     // Starts playing the file at `path` (any earlier file stops).
     void play(const QString& path);
     QString source() const { return m_source; }
-    QMediaPlayer* player() const { return m_player; }
+    // The media back end could be loaded: the buttons play the jingle.
+    bool canPlay() const { return m_backend != nullptr; }
+    ~AudioPlayer() override;
 
 private:
-    void ensurePlayer();
+    void ensureBackend();
 
     QString m_source;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<JingleBackend> m_backend;
+    bool m_loadTried = false;
     QToolButton* m_playPause;
     QToolButton* m_stop;
     QSlider* m_position;
