@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -103,12 +104,11 @@ bool Batch::begin(const QString& target, QFile& out) {
     return false;
 }
 
-bool Batch::writeFile(const QString& path, const QByteArray& bytes) {
+bool Batch::write(const QString& path, const std::function<bool(QFile& out)>& fill) {
     const QString target = replacedFile(path);
     QFile out;
     if (!begin(target, out)) return false;
-    qint64 written = 0;
-    const bool complete = put(out, bytes.constData(), bytes.size(), written) && out.flush();
+    const bool complete = fill(out) && out.flush();
     out.close();
     if (!complete || out.error() != QFileDevice::NoError) {
         QFile::remove(out.fileName());
@@ -118,31 +118,25 @@ bool Batch::writeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+bool Batch::writeFile(const QString& path, const QByteArray& bytes) {
+    return write(path, [&bytes](QFile& out) {
+        qint64 written = 0;
+        return put(out, bytes.constData(), bytes.size(), written);
+    });
+}
+
 bool Batch::copyFile(const QString& source, const QString& path) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QString target = replacedFile(path);
-    QFile out;
-    if (!begin(target, out)) return false;
-    char buffer[64 * 1024];
-    qint64 written = 0;
-    bool complete = true;
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0 || (n > 0 && !put(out, buffer, n, written))) {
-            complete = false;
-            break;
+    return write(path, [&in](QFile& out) {
+        char buffer[64 * 1024];
+        qint64 written = 0;
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n < 0 || (n > 0 && !put(out, buffer, n, written))) return false;
+            if (n == 0) return true;
         }
-        if (n == 0) break;
-    }
-    complete = complete && out.flush();
-    out.close();
-    if (!complete || out.error() != QFileDevice::NoError) {
-        QFile::remove(out.fileName());
-        return false;
-    }
-    m_pending.append({out.fileName(), target, path});
-    return true;
+    });
 }
 
 bool Batch::commit(QString* failedTarget) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // Writing files so that each is either all there or not changed at all: the new content goes to
 // a temporary file in the same folder, which replaces the old file only once it is complete and
@@ -40,6 +41,9 @@ private:
     };
     // Opens a new temporary file beside `target`, or returns false.
     bool begin(const QString& target, QFile& out);
+    // Writes the temporary file for `path` with `fill` and keeps it for the commit; a file
+    // `fill` could not complete is removed.
+    bool write(const QString& path, const std::function<bool(QFile& out)>& fill);
     void discard();
 
     QList<Pending> m_pending;
