@@ -1,6 +1,5 @@
 #include "core/skin/SkinLoader.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
