@@ -12,6 +12,7 @@
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
 #include "core/preview/SkinPreview.h"
+#include "core/skin/SafeWrite.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
@@ -77,7 +78,7 @@ bool Editor::SkinIniWriter(skinini::Layout layout) {
     if (!mayReplaceIni(layout)) return true;  // refused: nothing written, nothing failed
     const QByteArray bytes =
         skinini::format(layout, [this](std::string_view field) { return m_skin.text(qs(field)); });
-    if (!skinini::writeFile(m_state.SkinIniTarget, bytes)) return false;
+    if (!safewrite::writeFile(m_state.SkinIniTarget, bytes)) return false;
     if (m_state.IniSavedNotice == u"oui")
         prompts::notify(m_lanceur.get(),
                         QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01006"),

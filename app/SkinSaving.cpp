@@ -88,8 +88,12 @@ void SkinSaving::SkinSaver() {
             prompts::notify(&main, messageTitle(), text(u"Code01009"));
             break;
         case skinsaver::Outcome::Failed:
-            prompts::notify(&main, messageTitle(),
-                            text(u"Code01011") + QStringLiteral(" :") + result.stage);
+            // The stage as the editor has always named it, then the file and the system's
+            // reason, so that a full card or a refused folder can be told apart.
+            prompts::notify(
+                &main, messageTitle(),
+                text(u"Code01011") + QStringLiteral(" :") + skinsaver::stageName(result.stage) +
+                    (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()));
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/Editor.h"
+#include "core/state/RuntimeFolder.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/EditorWindow.h"
 
@@ -26,6 +27,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const RuntimeFolder runtime;
     QApplication application(argc, argv);
     EditorSetup::nameApplication();
     // The windows carry it themselves; this gives it to the boxes shown without a window too.

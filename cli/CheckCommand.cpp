@@ -33,20 +33,6 @@ QString help() {
         "A FOLDER that starts with \"-\" is given after \"--\".\n");
 }
 
-namespace {
-
-// Why `path` cannot be checked as a skin folder, or nothing when it can.
-QString notAFolder(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("\"%1\" does not exist").arg(path);
-    if (!info.isDir()) return QStringLiteral("\"%1\" is not a folder").arg(path);
-    if (!info.isReadable() || !info.isExecutable())
-        return QStringLiteral("\"%1\" is a folder that cannot be read").arg(path);
-    return {};
-}
-
-}  // namespace
-
 int run(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
     QStringList folders;
     bool options = true;
@@ -67,7 +53,7 @@ int run(const cli::Command& self, const QStringList& arguments, cli::Streams& io
     // the run before it prints half its results.
     QStringList problems;
     for (const QString& folder : folders) {
-        const QString problem = notAFolder(folder);
+        const QString problem = cli::skinFolderProblem(folder);
         if (!problem.isEmpty()) problems << problem;
     }
     if (!problems.isEmpty()) {

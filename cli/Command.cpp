@@ -1,5 +1,6 @@
 #include "cli/Command.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "cli/CheckCommand.h"
@@ -38,6 +39,15 @@ int help(const Command& self, const QStringList& arguments, Streams& io) {
 
 }  // namespace
 
+QString skinFolderProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("\"%1\" does not exist").arg(path);
+    if (!info.isDir()) return QStringLiteral("\"%1\" is not a folder").arg(path);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("\"%1\" is a folder that cannot be read").arg(path);
+    return {};
+}
+
 const QList<Command>& commands() {
     static const QList<Command> all{
         {QStringLiteral("check"), QStringLiteral("FOLDER..."),
@@ -48,7 +58,7 @@ const QList<Command>& commands() {
          skincommands::convertHelp(), &skincommands::convert},
         {QStringLiteral("render"),
          QStringLiteral("SKIN -o FILE.png [--view standard|logo|client] [--device-colours]"),
-         QStringLiteral("Write the photo studio's picture of a skin as a PNG."),
+         QStringLiteral("Write the photo studio's picture of a skin (PNG, JPEG, BMP, ...)."),
          skincommands::renderHelp(), &skincommands::render},
         {QStringLiteral("help"), QStringLiteral("[COMMAND]"),
          QStringLiteral("Show this help, or the full help of one command."),

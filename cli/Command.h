@@ -45,6 +45,10 @@ QString commandHelp(const Command& command);
 // Writes "trelvane-cli: message" and the hint to the usage on `io.err`; returns UsageError.
 int usageError(Streams& io, const QString& message, const Command* command = nullptr);
 
+// Why `path` cannot be read as a skin folder ("\"PATH\" does not exist", "... is not a folder",
+// "... is a folder that cannot be read"), or nothing when it can.
+QString skinFolderProblem(const QString& path);
+
 // Runs the command line `arguments` (without the program name); returns the exit status.
 int run(const QStringList& arguments, Streams& io);
 

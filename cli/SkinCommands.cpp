@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "core/skin/SkinRender.h"
 #include "core/skin/SkinSaver.h"
 #include "core/state/AppPaths.h"
+#include "core/state/FileLookup.h"
 
 namespace skincommands {
 
@@ -68,10 +70,42 @@ QString asFolder(const QString& path) {
 }
 
 // Opens `folder` as the editor opens a skin: on top of the default skin, as at start-up.
-void openSkin(Skin& skin, const QString& folder, const QString& defaults) {
+// Returns the files of the skin that could not be read.
+QList<skinloader::Loaded::Unread> openSkin(Skin& skin, const QString& folder,
+                                           const QString& defaults) {
     skinini::ColourSlots table;
     skinrender::open(skin, table, defaults, defaults);
-    skinrender::open(skin, table, folder, defaults);
+    return skinrender::open(skin, table, folder, defaults).unread;
+}
+
+// The command line's names of the stages of a save.
+QString englishStage(skinsaver::Stage stage) {
+    switch (stage) {
+        case skinsaver::Stage::Folder:
+            return QStringLiteral("the skin folder");
+        case skinsaver::Stage::MenuPictures:
+            return QStringLiteral("menu pictures");
+        case skinsaver::Stage::Icons:
+            return QStringLiteral("icons");
+        case skinsaver::Stage::Commands:
+            return QStringLiteral("command bitmaps");
+        case skinsaver::Stage::SkinIni:
+            return QStringLiteral("skin.ini");
+        case skinsaver::Stage::StartupJingle:
+            return QStringLiteral("startup jingle");
+        case skinsaver::Stage::ShutdownJingle:
+            return QStringLiteral("shutdown jingle");
+    }
+    return {};
+}
+
+// The format Qt writes for the extension of `file` ("jpg" -> "jpeg"); PNG for a name without
+// one; empty for an extension no writer knows.
+QByteArray formatFor(const QString& file) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix.isEmpty()) return "png";
+    const QByteArray format = suffix == u"jpg" ? QByteArray("jpeg") : suffix.toLatin1();
+    return QImageWriter::supportedImageFormats().contains(format) ? format : QByteArray();
 }
 
 // True when `inner` is `outer` or lies inside it: the same folders on disk, however spelt.
@@ -88,13 +122,6 @@ bool isWithin(const QString& inner, const QString& outer) {
     }
 }
 
-QString readableFolderProblem(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("\"%1\" does not exist").arg(path);
-    if (!info.isDir()) return QStringLiteral("\"%1\" is not a folder").arg(path);
-    return {};
-}
-
 }  // namespace
 
 QString convertHelp() {
@@ -109,14 +136,19 @@ QString convertHelp() {
         "  --layout sp4|sp3  the layout of skin.ini (default sp4)\n"
         "  --replace         write over DEST when it is already a folder\n"
         "\n"
-        "SOURCE is never written to, and DEST may not lie inside it.\n"
+        "A picture of SOURCE that cannot be read is named on the error output, and the\n"
+        "default skin's file is written in its place. A drop-down menu picture\n"
+        "submenu.bmp is kept. A symbolic link standing in DEST is replaced by the file\n"
+        "or folder written, never written through.\n"
+        "\n"
+        "SOURCE is never written to: DEST may not be SOURCE, lie inside it or hold it.\n"
         "\n"
         "Exit status:\n"
         "  0  the skin was written\n"
-        "  1  a file of DEST could not be written (its stage is named), or DEST exists\n"
-        "     without --replace\n"
+        "  1  a file of DEST could not be written (the file, the reason and the stage are\n"
+        "     named), or DEST exists without --replace\n"
         "  2  usage error: not two folders, an unknown option or layout, a SOURCE that is\n"
-        "     not a folder, or a DEST inside SOURCE\n");
+        "     not a readable folder, or a DEST that is, holds or lies inside SOURCE\n");
 }
 
 int convert(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
@@ -134,11 +166,13 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
             &self);
     const QString& source = parsed.operands[0];
     const QString& dest = parsed.operands[1];
-    if (const QString problem = readableFolderProblem(source); !problem.isEmpty())
+    if (const QString problem = cli::skinFolderProblem(source); !problem.isEmpty())
         return cli::usageError(io, QStringLiteral("convert: ") + problem, &self);
     if (isWithin(dest, source) || isWithin(QFileInfo(dest).absolutePath(), source))
         return cli::usageError(io, QStringLiteral("convert: DEST may not lie inside SOURCE"),
                                &self);
+    if (isWithin(source, dest))
+        return cli::usageError(io, QStringLiteral("convert: DEST may not hold SOURCE"), &self);
     const QFileInfo target(dest);
     if (target.exists() && !target.isDir()) {
         io.err << cli::programName << ": convert: \"" << dest << "\" is a file\n";
@@ -153,9 +187,20 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
     const QString defaults = defaultSkin(io);
     if (defaults.isEmpty()) return cli::Failure;
     Skin skin;
-    openSkin(skin, asFolder(source), defaults);
+    const QList<skinloader::Loaded::Unread> unread = openSkin(skin, asFolder(source), defaults);
+    for (const skinloader::Loaded::Unread& file : unread) {
+        if (file.fromSkin)
+            io.err << cli::programName << ": convert: " << file.file << ": " << file.reason
+                   << "; the default skin's " << file.file << " written\n";
+        else
+            io.err << cli::programName << ": convert: the default skin's " << file.file << ": "
+                   << file.reason << "\n";
+    }
     QDir().mkpath(target.absolutePath());
-    if (target.isDir()) QDir().mkpath(asFolder(dest) + QStringLiteral("ico"));
+    // A folder written over gets the "ico" folder it lacks (the saver makes none when
+    // replacing); one standing under another letter case is the same folder on the card.
+    if (target.isDir() && filelookup::findNoCase(asFolder(dest), QStringLiteral("ico")).isEmpty())
+        QDir().mkdir(asFolder(dest) + QStringLiteral("ico"));
 
     skinsaver::Questions questions;
     questions.replaceFolder = [] { return true; };
@@ -164,9 +209,9 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
         skin, asFolder(target.absolutePath()), target.fileName(),
         layoutName == u"sp3" ? skinini::Layout::SP3 : skinini::Layout::SP4, questions);
     if (result.outcome != skinsaver::Outcome::Done) {
-        io.err << cli::programName << ": convert: could not write " << dest
-               << (result.stage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.stage))
-               << "\n";
+        io.err << cli::programName << ": convert: could not write "
+               << (result.failure.isEmpty() ? dest : result.failure.message()) << " ("
+               << englishStage(result.stage) << ")\n";
         return cli::Failure;
     }
     io.out << source << " -> " << dest << "\n";
@@ -176,22 +221,23 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
 QString renderHelp() {
     return QStringLiteral(
         "Opens the skin folder SKIN as the editor opens a skin and writes the photo\n"
-        "studio's picture of it, both screens in the handheld, to FILE.png: the same\n"
-        "pixels as the studio's screenshot in that view.\n"
+        "studio's picture of it, both screens in the handheld, to FILE: the same pixels\n"
+        "as the studio's screenshot in that view, in the format FILE's extension names\n"
+        "(.png, .jpg, .bmp, ...; PNG when it has none).\n"
         "\n"
-        "  -o FILE.png       the picture to write (required)\n"
+        "  -o FILE           the picture to write (required)\n"
         "  --view standard   the file browser over the desktop (default)\n"
         "  --view logo       the launch screen over the file browser\n"
         "  --view client     the information windows over the text reader\n"
         "  --device-colours  the screens in the console's colours (five bits a channel)\n"
         "\n"
-        "Nothing but FILE.png is written.\n"
+        "Nothing but FILE is written.\n"
         "\n"
         "Exit status:\n"
         "  0  the picture was written\n"
-        "  1  FILE.png could not be written\n"
-        "  2  usage error: no SKIN or -o, an unknown option or view, or a SKIN that is\n"
-        "     not a folder\n");
+        "  1  FILE could not be written (the reason is named)\n"
+        "  2  usage error: no SKIN or -o, an unknown option or view, an extension of\n"
+        "     FILE no picture format has, or a SKIN that is not a readable folder\n");
 }
 
 int render(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
@@ -202,8 +248,13 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
     if (parsed.operands.size() != 1)
         return cli::usageError(io, QStringLiteral("render: give one SKIN folder"), &self);
     const QString file = parsed.values.value(QStringLiteral("-o"));
-    if (file.isEmpty())
-        return cli::usageError(io, QStringLiteral("render: give -o FILE.png"), &self);
+    if (file.isEmpty()) return cli::usageError(io, QStringLiteral("render: give -o FILE"), &self);
+    const QByteArray format = formatFor(file);
+    if (format.isEmpty())
+        return cli::usageError(io,
+                               QStringLiteral("render: no picture format is written as \".%1\"")
+                                   .arg(QFileInfo(file).suffix()),
+                               &self);
     const QString viewName =
         parsed.values.value(QStringLiteral("--view"), QStringLiteral("standard"));
     using displayoptions::View;
@@ -217,7 +268,7 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
             QStringLiteral("render: the view is standard, logo or client, not \"%1\"")
                 .arg(viewName),
             &self);
-    if (const QString problem = readableFolderProblem(parsed.operands[0]); !problem.isEmpty())
+    if (const QString problem = cli::skinFolderProblem(parsed.operands[0]); !problem.isEmpty())
         return cli::usageError(io, QStringLiteral("render: ") + problem, &self);
 
     const QString defaults = defaultSkin(io);
@@ -229,8 +280,10 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG") || !safewrite::writeFile(file, bytes)) {
-        io.err << cli::programName << ": render: could not write \"" << file << "\"\n";
+    safewrite::Failure failure;
+    if (!picture.save(&buffer, format.constData())) failure = {file, QStringLiteral("not encoded")};
+    if (!failure.isEmpty() || !safewrite::writeFile(file, bytes, &failure)) {
+        io.err << cli::programName << ": render: could not write " << failure.message() << "\n";
         return cli::Failure;
     }
     return cli::Success;

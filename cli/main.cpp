@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "core/state/RuntimeFolder.h"
 
 int main(int argc, char** argv) {
+    const RuntimeFolder runtime;
     // Only drawing a skin needs the fonts of a graphical application, and then it draws in
     // memory: no display is ever needed. The other commands stay a plain program.
     std::unique_ptr<QCoreApplication> app;

@@ -193,6 +193,7 @@ void checkSkinIni(const QList<Finding>& findings, const Made& made) {
     const QString what = made.relative + describe(findings);
     FUZZ_CHECK(has(findings, made.relative, Kind::LongLine) == longLine, what);
     FUZZ_CHECK(has(findings, made.relative, Kind::LineEnd) == lineEnd, what);
+    FUZZ_CHECK(has(findings, made.relative, Kind::NoSettings) == !made.bytes.contains('='), what);
 }
 
 }  // namespace

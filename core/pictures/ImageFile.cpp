@@ -95,4 +95,29 @@ std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
     return image;
 }
 
+QString problem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("missing");
+    if (!info.isFile()) return QStringLiteral("not a file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    if (info.size() == 0) return QStringLiteral("empty");
+    const QByteArray start = file.read(readWholeUpTo);
+    if (start.startsWith("BM")) {
+        const std::optional<bmpheader::Header> header = bmpheader::inspect(start);
+        if (!header) return QStringLiteral("cut short");
+        if (!header->complete) {
+            // A known layout whose pixel data stops before its end is a file cut short.
+            const bool truncated =
+                header->dataStart >= header->fileSize ||
+                (header->compression == bmpheader::Rgb &&
+                 (header->bitCount == 1 || header->bitCount == 4 || header->bitCount == 8 ||
+                  header->bitCount == 16 || header->bitCount == 24 || header->bitCount == 32));
+            return truncated ? QStringLiteral("cut short")
+                             : QStringLiteral("not a bitmap the editor reads");
+        }
+    }
+    return QStringLiteral("not a picture the editor reads");
+}
+
 }  // namespace imagefile

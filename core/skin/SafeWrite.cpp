@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -33,18 +35,14 @@ bool put(QFile& out, const char* data, qint64 size, qint64& written) {
     return true;
 }
 
-// The file a write to `path` replaces: a symbolic link is followed, so that the link stays and
-// the file it names gets the new content.
-QString replacedFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 std::filesystem::path native(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Brings what was written to the files `paths` onto the disk.
+// Brings what was written to the files `paths` onto the disk. False, with errno set, when it
+// could not.
 bool flushToDisk(const QStringList& paths) {
 #ifdef Q_OS_LINUX
     // One flush of each file system holding them: the files of a skin lie in one or two folders
@@ -78,7 +76,13 @@ bool flushToDisk(const QStringList& paths) {
 
 void failWritesAfter(qint64 bytes) { failAfter = bytes; }
 
+QString Failure::message() const { return path + QStringLiteral(": ") + reason; }
+
 Batch::~Batch() { discard(); }
+
+void Batch::fail(const QString& path, const QString& reason) {
+    if (m_failure.isEmpty()) m_failure = {path, reason};
+}
 
 void Batch::discard() {
     for (const Pending& p : std::as_const(m_pending)) QFile::remove(p.temporary);
@@ -86,8 +90,12 @@ void Batch::discard() {
 }
 
 bool Batch::begin(const QString& target, QFile& out) {
-    if (QFileInfo(target).isDir()) return false;
     const QFileInfo info(target);
+    // A link is replaced whatever it points to; a real folder is never replaced by a file.
+    if (!info.isSymLink() && info.isDir()) {
+        fail(target, QStringLiteral("a folder stands where the file should be"));
+        return false;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                   QStringLiteral(".%1.tmp").arg(
@@ -95,26 +103,35 @@ bool Batch::begin(const QString& target, QFile& out) {
         out.setFileName(temporary);
         // NewOnly: never an existing file, never through a link planted under that name.
         if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            // The new file keeps the rights of the one it replaces.
-            if (info.exists()) out.setPermissions(info.permissions());
+            // The new file keeps the rights of the one it replaces (not those of a link's
+            // target, which is no part of the folder).
+            if (info.exists() && !info.isSymLink()) out.setPermissions(info.permissions());
             return true;
         }
-        if (!QFile::exists(temporary)) return false;  // the folder refuses new files
+        if (!QFile::exists(temporary)) {  // the folder refuses new files
+            fail(target, out.errorString());
+            return false;
+        }
     }
+    fail(target, QStringLiteral("no temporary file could be made beside it"));
     return false;
 }
 
 bool Batch::write(const QString& path, const std::function<bool(QFile& out)>& fill) {
-    const QString target = replacedFile(path);
     QFile out;
-    if (!begin(target, out)) return false;
-    const bool complete = fill(out) && out.flush();
+    if (!begin(path, out)) return false;
+    const bool filled = fill(out);
+    const bool complete = filled && out.flush();
+    QString reason = out.error() != QFileDevice::NoError ? out.errorString() : QString();
     out.close();
-    if (!complete || out.error() != QFileDevice::NoError) {
+    if (reason.isEmpty() && out.error() != QFileDevice::NoError) reason = out.errorString();
+    if (!complete || !reason.isEmpty()) {
         QFile::remove(out.fileName());
+        // A write the test switch cut short reads as the full card it stands for.
+        fail(path, reason.isEmpty() ? systemReason(filled ? EIO : ENOSPC) : reason);
         return false;
     }
-    m_pending.append({out.fileName(), target, path});
+    m_pending.append({out.fileName(), path});
     return true;
 }
 
@@ -127,49 +144,85 @@ bool Batch::writeFile(const QString& path, const QByteArray& bytes) {
 
 bool Batch::copyFile(const QString& source, const QString& path) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    return write(path, [&in](QFile& out) {
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(source, in.errorString());
+        return false;
+    }
+    bool readFailed = false;
+    const bool copied = write(path, [&in, &readFailed](QFile& out) {
         char buffer[64 * 1024];
         qint64 written = 0;
         for (;;) {
             const qint64 n = in.read(buffer, sizeof buffer);
+            if (n < 0) readFailed = true;
             if (n < 0 || (n > 0 && !put(out, buffer, n, written))) return false;
             if (n == 0) return true;
         }
     });
+    if (readFailed) m_failure = {source, in.errorString()};
+    return copied;
 }
 
-bool Batch::commit(QString* failedTarget) {
+bool Batch::commit() {
     QStringList temporaries;
     for (const Pending& p : std::as_const(m_pending)) temporaries << p.temporary;
     if (!flushToDisk(temporaries)) {
-        if (failedTarget && !m_pending.isEmpty()) *failedTarget = m_pending.first().path;
+        if (!m_pending.isEmpty()) fail(m_pending.first().path, systemReason(errno));
         discard();
         return false;
     }
+    QStringList placed;
     while (!m_pending.isEmpty()) {
         const Pending p = m_pending.takeFirst();
         // Renaming over the old file replaces it in one step: a reader sees the old or the new.
+        // A link standing there is replaced itself; its target is never touched.
         std::error_code error;
-        std::filesystem::rename(native(p.temporary), native(p.target), error);
+        std::filesystem::rename(native(p.temporary), native(p.path), error);
         if (error) {
             QFile::remove(p.temporary);
-            if (failedTarget) *failedTarget = p.path;
+            fail(p.path, QString::fromLocal8Bit(error.message().c_str()));
             discard();
             return false;
         }
+        placed << p.path;
+    }
+    // The new names too must be on the disk before the save is reported done: a card pulled
+    // out right after then holds every file under its name.
+    if (!flushToDisk(placed)) {
+        if (!placed.isEmpty()) fail(placed.last(), systemReason(errno));
+        return false;
     }
     return true;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes, Failure* failure) {
     Batch batch;
-    return batch.writeFile(path, bytes) && batch.commit();
+    const bool written = batch.writeFile(path, bytes) && batch.commit();
+    if (failure) *failure = batch.failure();
+    return written;
 }
 
-bool copyFile(const QString& source, const QString& target) {
+bool copyFile(const QString& source, const QString& target, Failure* failure) {
     Batch batch;
-    return batch.copyFile(source, target) && batch.commit();
+    const bool copied = batch.copyFile(source, target) && batch.commit();
+    if (failure) *failure = batch.failure();
+    return copied;
+}
+
+bool replaceLinkedFolder(const QString& folder, Failure* failure) {
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        // Only the link goes; what it points to stays as it is.
+        std::error_code error;
+        std::filesystem::remove(native(folder), error);
+        if (!error) std::filesystem::create_directory(native(folder), error);
+        if (error) {
+            if (failure) *failure = {folder, QString::fromLocal8Bit(error.message().c_str())};
+            return false;
+        }
+        return true;
+    }
+    return info.isDir();
 }
 
 }  // namespace safewrite

@@ -10,7 +10,20 @@
 // a temporary file in the same folder, which replaces the old file only once it is complete and
 // on the disk. A card that fills up or is pulled out in the middle leaves the good file where it
 // was.
+//
+// A symbolic link standing where a file is written is replaced by the new file: nothing is ever
+// written to, through or below a link's target. Skin folders come from strangers, and a link
+// named "skin.ini" pointing elsewhere must not turn a save into a write outside the folder.
 namespace safewrite {
+
+// What stopped a write: the file, as it was given, and the system's reason in words.
+struct Failure {
+    QString path;
+    QString reason;  // "No space left on device", "Permission denied", ...
+    bool isEmpty() const { return path.isEmpty(); }
+    // "PATH: REASON"
+    QString message() const;
+};
 
 // Several files replaced together: each is written to its temporary file as it comes, and only
 // commit() puts them all in place, after one flush of the disk for the lot (a flush for each
@@ -28,16 +41,18 @@ public:
     // Copies the file `source` for `target`.
     bool copyFile(const QString& source, const QString& target);
 
-    // Brings the files written to the disk, then puts each in place of its target. False when
-    // that failed; `failedTarget` then names the first file not put in place, as it was
-    // given.
-    bool commit(QString* failedTarget = nullptr);
+    // Brings the files written to the disk, then puts each in place of its target, in the order
+    // they were written. False when that failed: the files put in place before the failure
+    // stay, the others are left as they were and no temporary file remains.
+    bool commit();
+
+    // Why the last write or commit failed; empty when nothing failed.
+    const Failure& failure() const { return m_failure; }
 
 private:
     struct Pending {
         QString temporary;
-        QString target;  // the file replaced
-        QString path;    // as it was given
+        QString path;  // the file replaced, as it was given
     };
     // Opens a new temporary file beside `target`, or returns false.
     bool begin(const QString& target, QFile& out);
@@ -45,15 +60,23 @@ private:
     // `fill` could not complete is removed.
     bool write(const QString& path, const std::function<bool(QFile& out)>& fill);
     void discard();
+    void fail(const QString& path, const QString& reason);
 
     QList<Pending> m_pending;
+    Failure m_failure;
 };
 
-// Writes `bytes` to `path`. False when the file could not be written; the old file stands.
-bool writeFile(const QString& path, const QByteArray& bytes);
+// Writes `bytes` to `path`. False when the file could not be written; the old file stands and
+// `failure`, when given, says why.
+bool writeFile(const QString& path, const QByteArray& bytes, Failure* failure = nullptr);
 
 // Copies the file `source` to `target`, in the same way.
-bool copyFile(const QString& source, const QString& target);
+bool copyFile(const QString& source, const QString& target, Failure* failure = nullptr);
+
+// Makes `folder` a real folder where a symbolic link (to a folder or anything else) stands: the
+// link is removed and an empty folder made in its place. True when `folder` is a real folder
+// afterwards; false, with `failure` filled, when it could not be made or a file stands there.
+bool replaceLinkedFolder(const QString& folder, Failure* failure = nullptr);
 
 // Makes every write fail once `bytes` bytes of it are written, as a full card does; a negative
 // value ends that. For tests only.

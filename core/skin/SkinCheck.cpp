@@ -345,6 +345,14 @@ private:
             return;
         }
         const std::string_view text(bytes.bytes().data(), size_t(bytes.bytes().size()));
+        if (text.find('=') == std::string_view::npos) {
+            // Nothing the shell could read as a setting: every colour would be missing.
+            add(file, Kind::NoSettings,
+                text.find_first_not_of(" \t\r\n") == std::string_view::npos
+                    ? QStringLiteral("Is empty; the shell would find no colours at all.")
+                    : QStringLiteral("Holds no key=value line; the shell would find no colours "
+                                     "at all."));
+        }
         QList<int> longLines;
         QList<int> lfOnly;  // ended by a line feed without a carriage return before it
         qsizetype longest = 0;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-
 #include <QList>
 #include <QString>
 
@@ -20,6 +19,7 @@ enum class Kind {
     PictureSize,  // a picture whose size is not the size of its place
     LongLine,     // skin.ini lines longer than the card reads
     LineEnd,      // skin.ini lines that do not end in CR LF
+    NoSettings,   // skin.ini is empty, or holds no key=value line: the shell finds no colours
 };
 
 struct Finding {

@@ -45,30 +45,62 @@ private:
     QHash<QString, QByteArray>* m_filesRead;
 };
 
-// Gives `working` its bitmap and the skin its companion. False when either cannot be read.
-bool takeBitmap(Skin& skin, Lookup& lookup, const QString& working, const QString& path) {
+// `path` relative to whichever of the two folders holds it.
+QString relativeName(const QString& path, const QString& folder, const QString& defaultSkin) {
+    for (const QString& base : {folder, defaultSkin})
+        if (!base.isEmpty() && path.startsWith(base)) {
+            QString rest = path.mid(base.size());
+            while (rest.startsWith(u'/')) rest.remove(0, 1);
+            return rest;
+        }
+    return QFileInfo(path).fileName();
+}
+
+// Notes that the file at `path` could not be read.
+void noteUnread(Loaded& loaded, const QString& path, const QString& folder,
+                const QString& defaultSkin) {
+    const bool fromSkin = !folder.isEmpty() && path.startsWith(folder);
+    loaded.unread.append(
+        {relativeName(path, folder, defaultSkin), imagefile::problem(path), fromSkin});
+}
+
+// Gives `working` its bitmap and the skin its companion. False, with the unreadable file
+// noted, when either cannot be read.
+bool takeBitmap(Skin& skin, Lookup& lookup, const QString& working, const QString& path,
+                const QString& folder, const QString& defaultSkin, Loaded& loaded) {
     const std::optional<QImage> bitmap = lookup.read(path);
-    if (!bitmap) return false;
+    if (!bitmap) {
+        noteUnread(loaded, path, folder, defaultSkin);
+        return false;
+    }
     // The companion counts only beside the bitmap that is used.
     const QString gif = lookup.companionOf(path);
     std::optional<QImage> companion;
     if (!gif.isEmpty()) {
         companion = lookup.read(gif);
-        if (!companion) return false;
+        if (!companion) {
+            noteUnread(loaded, gif, folder, defaultSkin);
+            return false;
+        }
     }
     skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
     skin.setCompanion(working, companion.value_or(QImage()));
     return true;
 }
 
-bool loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+// Each group goes on past a picture that cannot be read: that one element keeps what it showed,
+// the others still come from the skin.
+void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
                  Loaded& loaded) {
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
         const QString own = lookup.findFile(folder, qs(screen.file));
         const bool fromSkin = !own.isEmpty();
-        const std::optional<QImage> file =
-            lookup.read(fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file)));
-        if (!file) return false;  // the rest of the screen pictures keep what they showed
+        const QString path = fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file));
+        const std::optional<QImage> file = lookup.read(path);
+        if (!file) {
+            if (!path.isEmpty()) noteUnread(loaded, path, folder, defaultSkin);
+            continue;
+        }
 
         skin.editPicture(qs(screen.source), [&file](WorkingPicture& p) {
             p.setSize(file->size());
@@ -89,31 +121,28 @@ bool loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
         }
         loaded.screens.append({&screen, fromSkin});
     }
-    return true;
 }
 
-bool loadIcons(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+void loadIcons(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
                Loaded& loaded) {
     for (const skinlayout::Icon& icon : skinlayout::icons) {
         const QString file =
             qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-        if (!takeBitmap(skin, lookup, qs(icon.working),
-                        lookup.ownOrDefault(folder, defaultSkin, file)))
-            return false;
-        loaded.icons.append(&icon);
+        const QString path = lookup.ownOrDefault(folder, defaultSkin, file);
+        if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
+        if (takeBitmap(skin, lookup, qs(icon.working), path, folder, defaultSkin, loaded))
+            loaded.icons.append(&icon);
     }
-    return true;
 }
 
-bool loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+void loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
                   Loaded& loaded) {
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps) {
         const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(command.read));
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (!takeBitmap(skin, lookup, qs(command.working), path)) return false;
-        loaded.commands.append(&command);
+        if (takeBitmap(skin, lookup, qs(command.working), path, folder, defaultSkin, loaded))
+            loaded.commands.append(&command);
     }
-    return true;
 }
 
 void loadJingles(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin) {
@@ -135,6 +164,21 @@ QString companionOf(const QString& bitmapPath) {
                                 bitmap.completeBaseName() + QStringLiteral(".gif"));
 }
 
+bool loadMenuPicture(Skin& skin, const QString& folder, QList<Loaded::Unread>* unread) {
+    const QString path = filelookup::findFile(folder, qs(skinlayout::submenu.file));
+    if (path.isEmpty()) return false;
+    const std::optional<QImage> picture = imagefile::read(path);
+    if (!picture) {
+        if (unread)
+            unread->append({relativeName(path, folder, {}), imagefile::problem(path), true});
+        return false;
+    }
+    skin.editPicture(qs(skinlayout::submenu.working),
+                     [&picture](WorkingPicture& p) { p.setPicture(*picture); });
+    skin.setMenuPicture(true);
+    return true;
+}
+
 bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table) {
     if (!skinini::readFile(iniPath, table)) return false;
     skinini::fillFields(table, [&skin](std::string_view field, const QString& text) {
@@ -149,9 +193,9 @@ Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSki
                     QHash<QString, QByteArray>* filesRead) {
     Loaded loaded;
     Lookup lookup(filesRead);
-    loaded.screensComplete = loadScreens(skin, lookup, folder, defaultSkin, loaded);
-    loaded.iconsComplete = loadIcons(skin, lookup, folder, defaultSkin, loaded);
-    loaded.commandsComplete = loadCommands(skin, lookup, folder, defaultSkin, loaded);
+    loadScreens(skin, lookup, folder, defaultSkin, loaded);
+    loadIcons(skin, lookup, folder, defaultSkin, loaded);
+    loadCommands(skin, lookup, folder, defaultSkin, loaded);
     loadJingles(skin, lookup, folder, defaultSkin);
     return loaded;
 }

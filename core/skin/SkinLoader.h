@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-
 #include <QList>
 #include <QString>
 
@@ -21,12 +20,16 @@ struct Loaded {
         const skinlayout::ScreenPicture* picture;
         bool fromSkin;  // the folder's own file (else the default skin's)
     };
-    QList<Screen> screens;                             // in load order, up to a failure
+    // A picture file that could not be read: its element kept what it held before.
+    struct Unread {
+        QString file;    // relative to its folder, "/" between components ("ico/nds.bmp")
+        QString reason;  // in a few English words ("cut short", "empty", ...)
+        bool fromSkin;   // a file of the skin folder (else of the default skin)
+    };
+    QList<Screen> screens;                             // in load order, those loaded
     QList<const skinlayout::Icon*> icons;              // likewise
-    QList<const skinlayout::CommandBitmap*> commands;  // those found in either folder
-    bool screensComplete = false;
-    bool iconsComplete = false;
-    bool commandsComplete = false;
+    QList<const skinlayout::CommandBitmap*> commands;  // likewise
+    QList<Unread> unread;                              // in load order
 };
 
 // Reads `iniPath` into `table` and the skin's texts. False, with nothing changed, when the file
@@ -34,8 +37,8 @@ struct Loaded {
 bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table);
 
 // Loads the pictures and jingles of `folder` into `skin`, taking from `defaultSkin` what the
-// folder lacks. Each group (screens, icons, command bitmaps) stops at its first picture that
-// cannot be read, leaving the rest of the group as it was; the next group still loads.
+// folder lacks. A picture that cannot be read leaves its element as it was and is listed in
+// `unread`; every other element still loads from the folder.
 // With `filesRead`, the bytes of each picture file read whole are left there by path, for a
 // look at the same files right after (the card check) without reading them again.
 Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin,
@@ -43,5 +46,11 @@ Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSki
 
 // The GIF companion standing beside the bitmap at `bitmapPath`, or an empty string.
 QString companionOf(const QString& bitmapPath);
+
+// Takes the drop-down menu background "submenu.bmp" of `folder`, when it has a readable one, as
+// the picture of the menu background (shown at its natural size from the top-left corner over
+// the background colour), with the picture option chosen. False, with nothing changed, when the
+// folder has none or it cannot be read (`unread` then names it).
+bool loadMenuPicture(Skin& skin, const QString& folder, QList<Loaded::Unread>* unread = nullptr);
 
 }  // namespace skinloader

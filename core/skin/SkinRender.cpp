@@ -12,8 +12,8 @@
 
 namespace skinrender {
 
-void open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
-          const QString& defaultSkin) {
+skinloader::Loaded open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
+                        const QString& defaultSkin) {
     const QString ini = filelookup::findFile(folder, QStringLiteral("skin.ini"));
     skinloader::readIni(skin, ini.isEmpty() ? folder + QStringLiteral("skin.ini") : ini, table);
     // The menu background takes the colour of its own text, never a default.
@@ -22,7 +22,9 @@ void open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
                 skinpreview::menuBackgroundColour(*row, skin.text(QStringLiteral("ClientBG"))))
             skin.editPicture(QStringLiteral("Imgsubmenu"),
                              [&c](WorkingPicture& p) { p.setBackground(*c); });
-    skinloader::loadPictures(skin, folder, defaultSkin);
+    skinloader::Loaded loaded = skinloader::loadPictures(skin, folder, defaultSkin);
+    if (folder != defaultSkin) skinloader::loadMenuPicture(skin, folder, &loaded.unread);
+    return loaded;
 }
 
 QImage studio(const Skin& skin, displayoptions::View view, bool deviceColours) {

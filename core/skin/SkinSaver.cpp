@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -79,8 +80,8 @@ bool sameFile(const QString& a, const QString& b) {
 // not be written. The last step is left to the caller, which counts it once the files are in
 // place.
 bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
-                const Questions& questions, safewrite::Batch& batch,
-                QHash<QString, QString>& stageOf, Result& result) {
+                const Questions& questions, safewrite::Batch& batch, QHash<QString, Stage>& stageOf,
+                Result& result) {
     auto advance = [&questions](int steps) {
         if (questions.advance) questions.advance(steps);
     };
@@ -92,7 +93,7 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
         return writeBitmapTo(batch, path, image);
     };
 
-    result.stage = QStringLiteral("Images des menus");
+    result.stage = Stage::MenuPictures;
     for (std::string_view file : screenWriteOrder) {
         const skinlayout::ScreenPicture& screen = screenByFile(file);
         if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.working)))
@@ -104,9 +105,19 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
         return false;
     advance(1);
 
-    result.stage = QStringLiteral("Image Icônes");
+    result.stage = Stage::Icons;
     const QString found = filelookup::findNoCase(folder, qs(skinlayout::iconFolder));
-    const QString icons = withSlash(found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found);
+    const QString iconFolder = found.isEmpty() ? folder + qs(skinlayout::iconFolder) : found;
+    const QFileInfo iconInfo(iconFolder);
+    if (iconInfo.isSymLink()) {
+        // A link in place of "ico" would send the icons elsewhere: a real folder replaces it.
+        if (!safewrite::replaceLinkedFolder(iconFolder, &result.failure)) return false;
+    } else if (iconInfo.exists() && !iconInfo.isDir()) {
+        result.failure = {iconFolder, QStringLiteral("a file stands where the folder %1 should be")
+                                          .arg(qs(skinlayout::iconFolder))};
+        return false;
+    }
+    const QString icons = withSlash(iconFolder);
     for (const skinlayout::Icon& icon : skinlayout::icons) {
         if (!writeBitmap(destinationOf(icons, qs(icon.base) + QStringLiteral(".bmp")),
                          picture(icon.working)))
@@ -114,14 +125,14 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
         advance(1);
     }
 
-    result.stage = QStringLiteral("Image Commandes");
+    result.stage = Stage::Commands;
     for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
         if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->working)))
             return false;
         advance(1);
     }
 
-    result.stage = QStringLiteral("Skin.ini");
+    result.stage = Stage::SkinIni;
     result.iniPath = destinationOf(folder, qs(skinlayout::skinIni));
     const QString& iniPath = result.iniPath;
     if (!QFileInfo::exists(iniPath) || !questions.replaceIni || questions.replaceIni(iniPath)) {
@@ -133,16 +144,18 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
     advance(1);
 
     // A jingle saved back into the folder it was loaded from is left as it is.
-    const std::tuple<Skin::Jingle, std::string_view, const char*> jingles[] = {
-        {Skin::Jingle::Startup, skinlayout::startupJingle, "Audio StartUp"},
-        {Skin::Jingle::Shutdown, skinlayout::shutdownJingle, "Audio ShutDown"}};
+    // (A link standing there is replaced by a copy, however it points to the jingle.)
+    const std::tuple<Skin::Jingle, std::string_view, Stage> jingles[] = {
+        {Skin::Jingle::Startup, skinlayout::startupJingle, Stage::StartupJingle},
+        {Skin::Jingle::Shutdown, skinlayout::shutdownJingle, Stage::ShutdownJingle}};
     for (const auto& [which, file, jingleStage] : jingles) {
-        result.stage = QString::fromLatin1(jingleStage);
+        result.stage = jingleStage;
         const QString source = skin.jingle(which);
         if (!source.isEmpty() && QFileInfo(source).isFile()) {
             const QString jingle = destinationOf(folder, qs(file));
             stageOf.insert(jingle, result.stage);
-            if (!sameFile(source, jingle) && !batch.copyFile(source, jingle)) return false;
+            const bool inPlace = sameFile(source, jingle) && !QFileInfo(jingle).isSymLink();
+            if (!inPlace && !batch.copyFile(source, jingle)) return false;
         }
         if (which != Skin::Jingle::Shutdown) advance(1);
     }
@@ -150,6 +163,26 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
 }
 
 }  // namespace
+
+QString stageName(Stage stage) {
+    switch (stage) {
+        case Stage::Folder:
+            return {};
+        case Stage::MenuPictures:
+            return QStringLiteral("Images des menus");
+        case Stage::Icons:
+            return QStringLiteral("Image Icônes");
+        case Stage::Commands:
+            return QStringLiteral("Image Commandes");
+        case Stage::SkinIni:
+            return QStringLiteral("Skin.ini");
+        case Stage::StartupJingle:
+            return QStringLiteral("Audio StartUp");
+        case Stage::ShutdownJingle:
+            return QStringLiteral("Audio ShutDown");
+    }
+    return {};
+}
 
 bool canNameFolder(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
@@ -171,9 +204,20 @@ Result save(const Skin& skin, const QString& destination, const QString& name,
             return result;
         }
     } else {
-        if (!canNameFolder(name) || !QDir().mkdir(target) ||
-            !QDir().mkdir(folder + qs(skinlayout::iconFolder)))
+        if (!canNameFolder(name)) {
+            result.failure = {target, QStringLiteral("no name a folder can take")};
             return result;
+        }
+        for (const QString& made : {target, folder + qs(skinlayout::iconFolder)}) {
+            std::error_code error;
+            std::filesystem::create_directory(
+                std::filesystem::path(QFile::encodeName(made).toStdString()), error);
+            if (error || !QFileInfo(made).isDir()) {
+                result.failure = {made, error ? QString::fromLocal8Bit(error.message().c_str())
+                                              : QStringLiteral("a file stands there")};
+                return result;
+            }
+        }
         advance(2);
     }
 
@@ -182,18 +226,20 @@ Result save(const Skin& skin, const QString& destination, const QString& name,
     // write fails, the files written before it are still put in place and the rest are not, as
     // if each had been put in place as soon as it was written.
     safewrite::Batch batch;
-    QHash<QString, QString> stageOf;  // which stage wrote each file
+    QHash<QString, Stage> stageOf;  // which stage wrote each file
     const bool written = writeFiles(skin, folder, layout, questions, batch, stageOf, result);
-    QString failed;
-    if (!batch.commit(&failed)) {
-        if (written) result.stage = stageOf.value(failed, result.stage);
+    if (!batch.commit()) {
+        if (written) result.stage = stageOf.value(batch.failure().path, result.stage);
+        if (result.failure.isEmpty()) result.failure = batch.failure();
         return result;
     }
-    if (!written) return result;
+    if (!written) {
+        if (result.failure.isEmpty()) result.failure = batch.failure();
+        return result;
+    }
     advance(1);  // the last step ends once every file is in place
 
     result.outcome = Outcome::Done;
-    result.stage.clear();
     return result;
 }
 

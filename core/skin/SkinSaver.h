@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/skin/SafeWrite.h"
 #include "core/skinini/SkinIniWriter.h"
 
 class Skin;
@@ -27,14 +28,20 @@ struct Questions {
 
 enum class Outcome { Done, Refused, Failed };
 
+// What a save was writing: the skin folder itself, then each kind of file in turn.
+enum class Stage { Folder, MenuPictures, Icons, Commands, SkinIni, StartupJingle, ShutdownJingle };
+
 struct Result {
     Outcome outcome = Outcome::Failed;
-    // Where it failed, as the error message names it ("Images des menus", "Image Icônes",
-    // "Image Commandes", "Skin.ini", "Audio StartUp", "Audio ShutDown"); empty when the folder
-    // itself could not be made.
-    QString stage;
-    QString iniPath;  // the skin.ini written or kept
+    Stage stage = Stage::Folder;  // where it failed
+    safewrite::Failure failure;   // the file that could not be written, and why
+    QString iniPath;              // the skin.ini written or kept
 };
+
+// The editor's fixed name of a stage, as its error message shows it: "Images des menus",
+// "Image Icônes", "Image Commandes", "Skin.ini", "Audio StartUp", "Audio ShutDown"; empty for
+// the folder itself.
+QString stageName(Stage stage);
 
 // A skin folder's name is one path component: empty, ".", ".." or a name holding a separator
 // or NUL is no name a folder can take.

@@ -1,7 +1,6 @@
 #include "core/skinini/SkinIniWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <array>
 
@@ -88,18 +87,6 @@ QByteArray format(Layout layout, const FieldGetter& field) {
     QString all;
     for (const QString& line : lines) all += line + QStringLiteral("\r\n");
     return codepage::encode(all);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    if (QFileInfo(path).isDir()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace skinini

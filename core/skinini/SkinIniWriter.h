@@ -14,9 +14,4 @@ enum class Layout { SP4, SP3 };
 
 QByteArray format(Layout layout, const FieldGetter& field);
 
-// Writes `bytes` to `path` through a temporary file in the same folder that replaces the old
-// file only once it is complete, so a failed write never destroys the skin.ini that was there.
-// False when the file cannot be created or written.
-bool writeFile(const QString& path, const QByteArray& bytes);
-
 }  // namespace skinini

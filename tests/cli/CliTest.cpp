@@ -1,5 +1,7 @@
 // trelvane-cli, run as a skin maker runs it: the built program on skin folders on disk, judged
 // by its exit status, its lines of output and the files it writes or leaves behind.
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -140,10 +143,16 @@ class CliTest : public QObject {
         return target;
     }
 
-    Run run(const QStringList& arguments) {
+    Run run(const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+            const QStringList& before = {}) {
         QProcess process;
         process.setWorkingDirectory(dir.path());
-        process.start(program, arguments);
+        process.setProcessEnvironment(environment);
+        if (before.isEmpty())
+            process.start(program, arguments);
+        else
+            process.start(before.first(), before.mid(1) + QStringList{program} + arguments);
         Run result;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -403,18 +412,208 @@ private slots:
             << QStringList{"convert", "SKIN/logo.bmp", "out/b"} << 2;
         QTest::newRow("an existing folder without --replace")
             << QStringList{"convert", "SKIN", "SKIN-other"} << 1;
+        QTest::newRow("onto the folder that holds it")
+            << QStringList{"convert", "SKIN/ico", "SKIN", "--replace"} << 2;
+        QTest::newRow("onto a link to its own source")
+            << QStringList{"convert", "SKIN", "LINK", "--replace"} << 2;
+        QTest::newRow("onto a link to the folder that holds it")
+            << QStringList{"convert", "SKIN/ico", "LINK", "--replace"} << 2;
     }
     void convertRefusesWhatItMustNotDo() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         const QString skin = defaultSkin("refusing");
         defaultSkin("refusing-other");
-        for (QString& argument : arguments) argument.replace("SKIN", skin);
+        const QString link = dir.filePath("refusing-link");
+        QFile::remove(link);
+        QVERIFY(QFile::link(skin, link));
+        for (QString& argument : arguments) argument.replace("SKIN", skin).replace("LINK", link);
         const QMap<QString, QString> before = snapshot(dir.path());
         const Run result = run(arguments);
         QCOMPARE(result.status, status);
         QVERIFY(!result.errors.isEmpty());
         QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // A picture of the source that cannot be read affects only itself: the rest of its group is
+    // the skin's own, the error output names it and what was written instead, exit 0.
+    void convertKeepsEveryReadablePicture_data() {
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<QString>("damage");  // "cut", "empty" or "junk"
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("kept");  // later files of its group, the skin's own
+        QTest::newRow("screen cut short")
+            << "c_file.bmp"
+            << "cut"
+            << "cut short" << QStringList{"desktop.bmp", "client.bmp", "c_text.bmp"};
+        QTest::newRow("empty command bitmap")
+            << "ok.bmp"
+            << "empty"
+            << "empty" << QStringList{"save.bmp", "wait.bmp", "sb_bg.bmp"};
+        QTest::newRow("logo that is no picture")
+            << "logo.bmp"
+            << "junk"
+            << "not a picture the editor reads"
+            << QStringList{"scmenu.bmp", "c_file.bmp", "c_text.bmp"};
+        QTest::newRow("icon cut short") << "ico/bmp.bmp"
+                                        << "cut"
+                                        << "cut short" << QStringList{"ico/nds.bmp", "ico/wav.bmp"};
+    }
+    void convertKeepsEveryReadablePicture() {
+        QFETCH(QString, damaged);
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, kept);
+        const QString skin = dir.filePath("damaged-source");
+        QDir(skin).removeRecursively();
+        QVERIFY(
+            copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Collection/Minuit", skin));
+        const QByteArray whole = readFile(skin + u'/' + damaged);
+        writeFile(skin + u'/' + damaged, damage == u"cut"     ? whole.first(whole.size() / 2)
+                                         : damage == u"empty" ? QByteArray()
+                                                              : QByteArray("no picture"));
+
+        const QString dest = dir.filePath("damaged-out");
+        QDir(dest).removeRecursively();
+        const Run result = run({"convert", skin, dest});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors,
+                 QStringLiteral("trelvane-cli: convert: %1: %2; the default skin's %1 "
+                                "written\n")
+                     .arg(damaged, reason));
+        const QString defaults = qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut/";
+        QCOMPARE(QImage(dest + u'/' + damaged), QImage(defaults + damaged));
+        for (const QString& file : kept)
+            QVERIFY2(QImage(dest + u'/' + file) == QImage(skin + u'/' + file), qPrintable(file));
+    }
+
+    // convert and render refuse a source folder they cannot read, as check does. Root reads every
+    // folder, so the commands then run as the unprivileged user "nobody".
+    void anUnreadableSourceIsRefused() {
+        QStringList asUser;
+        if (geteuid() == 0) {
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                QSKIP("no setpriv to drop root");
+            asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        }
+        QTemporaryDir open(QDir::tempPath() + "/cli-unreadable-XXXXXX");
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::WriteOther | QFile::ExeOther));
+        const QString skin = open.path() + "/locked";
+        QVERIFY(copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut", skin));
+        QVERIFY(QFile::setPermissions(skin, QFile::WriteOwner));
+        for (const QStringList& arguments :
+             {QStringList{"check", skin}, QStringList{"convert", skin, open.path() + "/out"},
+              QStringList{"render", skin, "-o", open.path() + "/out.png"}}) {
+            const Run result = run(arguments, QProcessEnvironment::systemEnvironment(), asUser);
+            QCOMPARE(result.status, 2);
+            QVERIFY2(result.errors.contains("cannot be read"), qPrintable(result.errors));
+            QVERIFY(!QFileInfo::exists(open.path() + "/out"));
+            QVERIFY(!QFileInfo::exists(open.path() + "/out.png"));
+        }
+        QFile::setPermissions(skin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A skin from a stranger with links in place of its files, converted over itself elsewhere:
+    // the links are replaced, what they point to is never written.
+    void convertReplacesLinksInDest() {
+        const QString outside = dir.filePath("outside");
+        QDir(outside).removeRecursively();
+        QVERIFY(QDir().mkpath(outside + "/icons"));
+        writeFile(outside + "/secret.ini", "mine");
+        writeFile(outside + "/photo.bmp", "mine too");
+        writeFile(outside + "/icons/nds.bmp", "an icon of mine");
+        const QMap<QString, QString> before = snapshot(outside);
+
+        const QString dest = defaultSkin("linked-dest");
+        QVERIFY(QFile::remove(dest + "/skin.ini") && QFile::remove(dest + "/desktop.bmp"));
+        QVERIFY(QDir(dest + "/ico").removeRecursively());
+        QVERIFY(QFile::link(outside + "/secret.ini", dest + "/skin.ini"));
+        QVERIFY(QFile::link(outside + "/photo.bmp", dest + "/desktop.bmp"));
+        QVERIFY(QFile::link(outside + "/icons", dest + "/ico"));
+        const QString source = defaultSkin("linked-source");
+
+        QCOMPARE(run({"convert", source, dest, "--replace"}).status, 0);
+        QCOMPARE(snapshot(outside), before);
+        for (const QString file : {"skin.ini", "desktop.bmp", "ico"})
+            QVERIFY2(!QFileInfo(dest + u'/' + file).isSymLink(), qPrintable(file));
+        const Run checked = run({"check", dest});
+        QCOMPARE(checked.lines, QStringList());
+    }
+
+    // A failed write names the file, the system's reason and the stage, in English.
+    void aFailedConvertSaysWhatAndWhy() {
+        const QString source = defaultSkin("fail-source");
+        const QString dest = defaultSkin("fail-dest");
+        QVERIFY(QDir(dest + "/ico").removeRecursively());
+        writeFile(dest + "/ico", "a file");
+        const Run result = run({"convert", source, dest, "--replace"});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.errors, "trelvane-cli: convert: could not write " + dest +
+                                    "/ico: a file stands where the folder ico should be (icons)\n");
+    }
+
+    // The drop-down menu picture of the source is kept; skin.ini and the rest as always.
+    void convertKeepsTheMenuPicture() {
+        const QString source = defaultSkin("menu-source");
+        QImage menu(170, 170, QImage::Format_RGB32);
+        menu.fill(qRgb(0x10, 0x80, 0x40));
+        writeFile(source + "/SubMenu.bmp", encoded(menu, "BMP"));
+        const QString dest = dir.filePath("menu-dest");
+        QDir(dest).removeRecursively();
+        QCOMPARE(run({"convert", source, dest}).status, 0);
+        QCOMPARE(QImage(dest + "/submenu.bmp").convertToFormat(QImage::Format_RGB32), menu);
+        QCOMPARE(run({"check", dest}).lines, QStringList());
+    }
+
+    // render writes the format the extension names, or refuses one it cannot write.
+    void renderWritesTheFormatOfItsExtension_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");  // the format's first bytes; empty: refused
+        QTest::newRow("png") << "r.png" << QByteArray("\x89PNG");
+        QTest::newRow("jpg") << "r.jpg" << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("JPEG in capitals") << "r.JPEG" << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("bmp") << "r.bmp" << QByteArray("BM");
+        QTest::newRow("no extension") << "r" << QByteArray("\x89PNG");
+        QTest::newRow("unknown") << "r.xyz" << QByteArray();
+        QTest::newRow("gif, read but not written") << "r.gif" << QByteArray();
+    }
+    void renderWritesTheFormatOfItsExtension() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        const QString skin = defaultSkin("render-format");
+        const QString out = dir.filePath("formats/" + file);
+        QDir(dir.filePath("formats")).removeRecursively();
+        QVERIFY(QDir().mkpath(dir.filePath("formats")));
+        const Run result = run({"render", skin, "-o", out});
+        if (start.isEmpty()) {
+            QCOMPARE(result.status, 2);
+            QVERIFY(!QFileInfo::exists(out));
+        } else {
+            QCOMPARE(result.status, 0);
+            QVERIFY(readFile(out).startsWith(start));
+            QCOMPARE(QImage(out).size(), QSize(536, 563));
+        }
+    }
+
+    // Without a session's runtime folder the commands print nothing of their own and leave
+    // nothing behind in the temporary folder.
+    void noRuntimeFolderNoNoise() {
+        QTemporaryDir temporary;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", temporary.path());
+        const QString skin = defaultSkin("quiet");
+        const Run checked = run({"check", skin}, environment);
+        QCOMPARE(checked.errors, QString());
+        const Run rendered = run({"render", skin, "-o", dir.filePath("quiet.png")}, environment);
+        QCOMPARE(rendered.status, 0);
+        QCOMPARE(rendered.errors, QString());
+        QCOMPARE(rendered.lines, QStringList());
+        QCOMPARE(QDir(temporary.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void renderWritesTheStudioPictureInEachView() {

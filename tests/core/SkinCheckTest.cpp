@@ -180,6 +180,8 @@ QString kindName(Kind kind) {
             return QStringLiteral("long");
         case Kind::LineEnd:
             return QStringLiteral("end");
+        case Kind::NoSettings:
+            return QStringLiteral("no settings");
     }
     return QStringLiteral("?");
 }
@@ -309,7 +311,10 @@ private slots:
         write("CR alone", "skin.ini", ini({"[SkinInfo]\r", "Title=a\r"}), {"skin.ini end"});
         write("long and LF alone", "skin.ini", ini({lineOf(129), "\n"}),
               {"skin.ini long", "skin.ini end"});
-        write("empty skin.ini", "skin.ini", QByteArray(), {});
+        // The shell would find no colours at all.
+        write("empty skin.ini", "skin.ini", QByteArray(), {"skin.ini no settings"});
+        write("skin.ini of comments only", "skin.ini", ini({"[SkinInfo]\r\n", ";colours\r\n"}),
+              {"skin.ini no settings"});
     }
 
     void rules() {

@@ -65,6 +65,23 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
     return files;
 }
 
+// A copy of the sample skin Minuit at `folder` (ending with "/"): a good skin to write over.
+bool copyMinuit(const QString& folder) {
+    const QString minuit = sourceData(QStringLiteral("Collection/Minuit/"));
+    QDirIterator it(minuit, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = folder + QDir(minuit).relativeFilePath(from);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to)) return false;
+    }
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class SkinFilesTest : public QObject {
@@ -127,6 +144,184 @@ private slots:
                  readAll(l.skin.jingle(Skin::Jingle::Startup)));
     }
 
+    // Putting the files in place fails part-way (a card pulled out once every file was
+    // written): the files put in place before the failure are new, the later ones untouched,
+    // no temporary file remains, and the stage of the file that failed is named.
+    void aCommitThatFailsPartWayKeepsTheWriteOrder() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/S/");
+        QVERIFY(copyMinuit(folder));
+        const QMap<QString, QByteArray> before = snapshot(folder);
+
+        Loaded l;
+        l.load(sourceData(QStringLiteral("Collection/Ambre/")));
+        int steps = 0;
+        skinsaver::Questions questions;
+        questions.replaceFolder = [] { return true; };
+        questions.replaceIni = [](const QString&) { return true; };
+        questions.advance = [&](int n) {
+            steps += n;
+            // Every file is in its temporary file now; "sdspeed.bmp" turns into a folder that
+            // no file can replace.
+            if (steps == skinsaver::totalSteps - 4) {  // skin.ini written
+                QFile::remove(folder + QStringLiteral("sdspeed.bmp"));
+                QDir().mkpath(folder + QStringLiteral("sdspeed.bmp/inside"));
+            }
+        };
+        const skinsaver::Result result = skinsaver::save(
+            l.skin, dir.path() + u'/', QStringLiteral("S"), skinini::Layout::SP4, questions);
+        QCOMPARE(result.outcome, skinsaver::Outcome::Failed);
+        QCOMPARE(result.stage, skinsaver::Stage::Commands);
+        QCOMPARE(result.failure.path, folder + QStringLiteral("sdspeed.bmp"));
+        QVERIFY(!result.failure.reason.isEmpty());
+
+        const QString ambre = sourceData(QStringLiteral("Collection/Ambre/"));
+        // Written before it: the screens, the icons and the command bitmaps up to "sb_part".
+        for (const char* file :
+             {"logo.bmp", "desktop.bmp", "ico/wav.bmp", "ADD.bmp", "sb_part.bmp"})
+            QVERIFY2(readAll(folder + QString::fromLatin1(file)) != before.value(file), file);
+        // After it: left as they were.
+        for (const char* file : {"SETPATCH.bmp", "wait.bmp", "skin.ini", "startup.mp3"})
+            QVERIFY2(readAll(folder + QString::fromLatin1(file)) == before.value(file), file);
+        QDir(folder + QStringLiteral("sdspeed.bmp")).removeRecursively();
+        QMap<QString, QByteArray> after = snapshot(folder);
+        QStringList expected = before.keys();
+        expected.removeAll(QStringLiteral("sdspeed.bmp"));
+        QCOMPARE(after.keys(), expected);  // no temporary file left
+        Q_UNUSED(ambre);
+    }
+
+    // Links standing in the destination folder, as in a skin from a stranger: each is replaced by
+    // the file or folder written, and what they point to is never written.
+    void linksInTheDestinationAreReplacedNotFollowed() {
+        QTemporaryDir dir;
+        const QString outside = dir.path() + QStringLiteral("/outside/");
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("icons")));
+        QVERIFY(writeBytes(outside + QStringLiteral("secret.ini"), "mine"));
+        QVERIFY(writeBytes(outside + QStringLiteral("photo.bmp"), "mine too"));
+        QVERIFY(writeBytes(outside + QStringLiteral("icons/nds.bmp"), "an icon of mine"));
+        const QMap<QString, QByteArray> outsideBefore = snapshot(outside);
+
+        const QString folder = dir.path() + QStringLiteral("/S/");
+        QVERIFY(copyMinuit(folder));
+        QVERIFY(QFile::remove(folder + QStringLiteral("skin.ini")));
+        QVERIFY(QFile::remove(folder + QStringLiteral("desktop.bmp")));
+        QVERIFY(QFile::remove(folder + QStringLiteral("logo.bmp")));
+        QVERIFY(QDir(folder + QStringLiteral("ico")).removeRecursively());
+        QVERIFY(QFile::link(outside + QStringLiteral("secret.ini"),
+                            folder + QStringLiteral("skin.ini")));
+        QVERIFY(QFile::link(outside + QStringLiteral("photo.bmp"),
+                            folder + QStringLiteral("desktop.bmp")));
+        QVERIFY(
+            QFile::link(outside + QStringLiteral("gone.bmp"), folder + QStringLiteral("logo.bmp")));
+        QVERIFY(QFile::link(outside + QStringLiteral("icons"), folder + QStringLiteral("ico")));
+
+        Loaded l;
+        l.load(sourceData(QStringLiteral("Collection/Ambre/")));
+        skinsaver::Questions questions;
+        questions.replaceFolder = [] { return true; };
+        questions.replaceIni = [](const QString&) { return true; };
+        const skinsaver::Result result = skinsaver::save(
+            l.skin, dir.path() + u'/', QStringLiteral("S"), skinini::Layout::SP4, questions);
+        QCOMPARE(result.outcome, skinsaver::Outcome::Done);
+
+        QCOMPARE(snapshot(outside), outsideBefore);
+        QVERIFY(!QFileInfo::exists(outside + QStringLiteral("gone.bmp")));
+        for (const char* file : {"skin.ini", "desktop.bmp", "logo.bmp", "ico"}) {
+            const QFileInfo written(folder + QString::fromLatin1(file));
+            QVERIFY2(!written.isSymLink(), file);
+        }
+        QVERIFY(QFileInfo(folder + QStringLiteral("ico")).isDir());
+        QCOMPARE(fileImage(folder + QStringLiteral("ico/nds.bmp")),
+                 l.skin.picture(QStringLiteral("imgnds"))
+                     .displayed()
+                     .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(readAll(folder + QStringLiteral("skin.ini")).contains("[SkinInfo]"));
+
+        // skin.ini written alone (the colour editor's save) takes the same path.
+        QVERIFY(QFile::remove(folder + QStringLiteral("skin.ini")));
+        QVERIFY(QFile::link(outside + QStringLiteral("secret.ini"),
+                            folder + QStringLiteral("skin.ini")));
+        QVERIFY(safewrite::writeFile(folder + QStringLiteral("skin.ini"), "Title=Other\r\n"));
+        QVERIFY(!QFileInfo(folder + QStringLiteral("skin.ini")).isSymLink());
+        QCOMPARE(readAll(folder + QStringLiteral("skin.ini")), QByteArray("Title=Other\r\n"));
+        QCOMPARE(snapshot(outside), outsideBefore);
+    }
+
+    // A failed write names the file and the reason in words.
+    void aFailedWriteSaysWhichFileAndWhy() {
+        QTemporaryDir dir;
+        Loaded l;
+        l.load(sourceData(QStringLiteral("Collection/Ambre/")));
+        skinsaver::Questions questions;
+        questions.replaceFolder = [] { return true; };
+
+        // A full card.
+        const QString full = dir.path() + QStringLiteral("/Full/");
+        QVERIFY(QDir().mkpath(full + QStringLiteral("ico")));
+        safewrite::failWritesAfter(100);
+        skinsaver::Result result = skinsaver::save(
+            l.skin, dir.path() + u'/', QStringLiteral("Full"), skinini::Layout::SP4, questions);
+        safewrite::failWritesAfter(-1);
+        QCOMPARE(result.outcome, skinsaver::Outcome::Failed);
+        QCOMPARE(result.failure.message(),
+                 full + QStringLiteral("logo.bmp: No space left on device"));
+
+        // A file where the icons' folder should be.
+        const QString plain = dir.path() + QStringLiteral("/Plain/");
+        QVERIFY(QDir().mkpath(plain));
+        QVERIFY(writeBytes(plain + QStringLiteral("ico"), "a file"));
+        result = skinsaver::save(l.skin, dir.path() + u'/', QStringLiteral("Plain"),
+                                 skinini::Layout::SP4, questions);
+        QCOMPARE(result.outcome, skinsaver::Outcome::Failed);
+        QCOMPARE(result.stage, skinsaver::Stage::Icons);
+        QCOMPARE(result.failure.message(),
+                 plain + QStringLiteral("ico: a file stands where the folder ico should be"));
+        QCOMPARE(readAll(plain + QStringLiteral("ico")), QByteArray("a file"));
+    }
+
+    // A picture that cannot be read affects only itself: the rest of its group loads from the
+    // skin, and the loader names the file and why.
+    void anUnreadablePictureAffectsOnlyItself_data() {
+        QTest::addColumn<QString>("file");      // damaged
+        QTest::addColumn<QByteArray>("bytes");  // its content
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("later");  // working picture of a later file of its group
+        const QByteArray cFile =
+            readAll(sourceData(QStringLiteral("Collection/Minuit/c_file.bmp")));
+        QTest::newRow("screen cut short")
+            << "c_file.bmp" << cFile.first(cFile.size() / 2) << "cut short"
+            << "imgc_text";
+        QTest::newRow("empty command bitmap") << "ok.bmp" << QByteArray() << "empty"
+                                              << "imgsb_bg";
+        QTest::newRow("junk icon")
+            << "ico/bmp.bmp" << QByteArray("not a picture") << "not a picture the editor reads"
+            << "imgwav";
+    }
+    void anUnreadablePictureAffectsOnlyItself() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(QString, later);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/S/");
+        QVERIFY(copyMinuit(folder));
+        QVERIFY(writeBytes(folder + file, bytes));
+
+        Skin skin;
+        const skinloader::Loaded loaded =
+            skinloader::loadPictures(skin, folder, sourceData(QStringLiteral("Defaut/")));
+        QCOMPARE(loaded.unread.size(), 1);
+        QCOMPARE(loaded.unread.first().file, file);
+        QCOMPARE(loaded.unread.first().reason, reason);
+        QVERIFY(loaded.unread.first().fromSkin);
+
+        Skin minuit;
+        skinloader::loadPictures(minuit, sourceData(QStringLiteral("Collection/Minuit/")),
+                                 sourceData(QStringLiteral("Defaut/")));
+        QCOMPARE(skin.picture(later).displayed(), minuit.picture(later).displayed());
+    }
+
     // A write that stops part-way (a full card, a card pulled out) leaves the good file as it
     // was and no temporary file behind.
     void anInterruptedWriteKeepsTheGoodFile_data() {
@@ -170,7 +365,7 @@ private slots:
         safewrite::failWritesAfter(-1);
 
         QCOMPARE(result.outcome, skinsaver::Outcome::Failed);
-        QCOMPARE(result.stage, stage);
+        QCOMPARE(skinsaver::stageName(result.stage), stage);
         QVERIFY(readAll(folder + file) !=
                 readAll(sourceData(QStringLiteral("Collection/Ambre/")) + file));
         QCOMPARE(readAll(folder + file), before.value(file));

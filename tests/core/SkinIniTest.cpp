@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/skin/SafeWrite.h"
 #include "core/skinini/ColourTable.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
@@ -572,11 +573,11 @@ void SkinIniTest::writeFileReplacesContent() {
     QVERIFY(writeRaw(path, QByteArray(5000, 'x')));
 
     const QByteArray bytes = format(Layout::SP3, getterOf(fixtureValues()));
-    QVERIFY(writeFile(path, bytes));
+    QVERIFY(safewrite::writeFile(path, bytes));
     QCOMPARE(readRaw(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"skin.ini"});
 
-    QVERIFY(writeFile(dir.filePath("new.ini"), bytes));
+    QVERIFY(safewrite::writeFile(dir.filePath("new.ini"), bytes));
     QCOMPARE(readRaw(dir.filePath("new.ini")), bytes);
 }
 
@@ -585,11 +586,11 @@ void SkinIniTest::writeFileFailures() {
     QVERIFY(dir.isValid());
     const QByteArray bytes = format(Layout::SP4, getterOf(fixtureValues()));
 
-    QVERIFY(!writeFile(dir.filePath("missing/skin.ini"), bytes));
+    QVERIFY(!safewrite::writeFile(dir.filePath("missing/skin.ini"), bytes));
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
 
     QVERIFY(QDir(dir.path()).mkpath("skin.ini/inside"));
-    QVERIFY(!writeFile(dir.filePath("skin.ini"), bytes));
+    QVERIFY(!safewrite::writeFile(dir.filePath("skin.ini"), bytes));
     QVERIFY(QFileInfo(dir.filePath("skin.ini")).isDir());
     QVERIFY(QFileInfo::exists(dir.filePath("skin.ini/inside")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -617,7 +618,7 @@ void SkinIniTest::writeFileReadOnlyFolder() {
         QSKIP("Folder permissions do not bind here (running as root)");
     }
 
-    QVERIFY(!writeFile(path, format(Layout::SP4, getterOf(fixtureValues()))));
+    QVERIFY(!safewrite::writeFile(path, format(Layout::SP4, getterOf(fixtureValues()))));
     QCOMPARE(readRaw(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"skin.ini"});

@@ -98,7 +98,7 @@ private slots:
 
         Skin loaded;
         const skinloader::Loaded result = skinloader::loadPictures(loaded, skin, defaults);
-        QVERIFY(result.screensComplete && result.iconsComplete && result.commandsComplete);
+        QCOMPARE(result.unread.size(), 0);
 
         // What this folder is made to give.
         QCOMPARE(loaded.picture(QStringLiteral("ImglogoTemp")).picture(),

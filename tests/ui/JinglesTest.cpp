@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(e.skin().jingle(otherOne), otherBefore);  // the other jingle is untouched
     }
 
+    // The fall-back is the default skin's jingle, not the open skin's, even when the open skin
+    // has jingles of its own.
+    void aSkinWithoutJinglesGivesTheDefaultsNotTheOpenSkins() {
+        Started s;
+        Editor& e = *s.e;
+        e.openSkinFolder(s.f.data(QStringLiteral("Collection/Tuned")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup),
+                 s.f.data(QStringLiteral("Collection/Tuned/STARTUP.MP3")));
+        choose(e, "CbAudioStartup", QStringLiteral("Silent"));
+        choose(e, "CbAudioShutdown", QStringLiteral("Silent"));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), s.defaultJingle("startup.mp3"));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), s.defaultJingle("shutdown.mp3"));
+    }
+
     void importingTakesAnyExistingFileElseTheDefault_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("typed");     // relative to DATA; empty cancels the dialog
@@ -124,7 +138,8 @@ private slots:
         const bool startup = button == u"CmdImportAudioStartup";
         const Skin::Jingle which = startup ? Skin::Jingle::Startup : Skin::Jingle::Shutdown;
         const Skin::Jingle otherOne = startup ? Skin::Jingle::Shutdown : Skin::Jingle::Startup;
-        e.skin().setJingle(which, s.f.data(QStringLiteral("Collection/Tuned/shutdown.mp3")));  // not the default
+        e.skin().setJingle(
+            which, s.f.data(QStringLiteral("Collection/Tuned/shutdown.mp3")));  // not the default
         const QString before = e.skin().jingle(which);
         const QString otherBefore = e.skin().jingle(otherOne);
 

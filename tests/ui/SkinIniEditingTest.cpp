@@ -315,8 +315,13 @@ private slots:
         };
         paste(QString::fromUtf8(" & 日本"));
         QCOMPARE(author->text(), QStringLiteral("Me"));
-        paste(QStringLiteral(" and\r\nTitle=Other"));
-        QCOMPARE(author->text(), QStringLiteral("Me"));
+        // A line break of any kind would write a line of its own into skin.ini.
+        for (const QString& broken :
+             {QStringLiteral(" and\r\nTitle=Other"), QStringLiteral(" and\rTitle=Other"),
+              QStringLiteral(" and\nTitle=Other")}) {
+            paste(broken);
+            QCOMPARE(author->text(), QStringLiteral("Me"));
+        }
         paste(QString::fromUtf8(" & Zoé’s"));
         QCOMPARE(author->text(), QString::fromUtf8("Me & Zoé’s"));
     }

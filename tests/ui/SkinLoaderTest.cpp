@@ -2,6 +2,7 @@
 // failure boundaries of the groups, and the previews that follow.
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "core/pictures/ImageFile.h"
+#include "core/skin/SkinCheck.h"
 #include "support/EditorFixture.h"
 #include "support/Pictures.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -72,8 +74,10 @@ private slots:
                            defaultFile(s.f, QStringLiteral("DEFAUlT.bmp"))));
         QVERIFY(samePixels(working(e.commands(), "imgsdspeed"),
                            defaultFile(s.f, QStringLiteral("sdspeed.bmp"))));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), s.f.data(QStringLiteral("Defaut/startup.mp3")));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup),
+                 s.f.data(QStringLiteral("Defaut/startup.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown),
+                 s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
         // The preview copies the loader fills: the studio's check mark comes from the GIF.
         QVERIFY(samePixels(element(e.photo(), QStringLiteral("imgcheckA")),
                            defaultFile(s.f, QStringLiteral("check.gif"))));
@@ -109,7 +113,9 @@ private slots:
         QCOMPARE(element(e.ini(), QStringLiteral("imgC_FileA")).size(), QSize(300, 250));
     }
 
-    void aDamagedPictureAbandonsOnlyTheRestOfItsGroup() {
+    // A picture that cannot be read keeps what its element showed; every other element of its
+    // group still comes from the skin, and the card notice counts the file.
+    void aDamagedPictureAffectsOnlyItself() {
         Started s;
         saveImage(s.skin + QStringLiteral("logo.bmp"), filled(QSize(256, 192), Qt::magenta));
         QFile junk(s.skin + QStringLiteral("scmenu.bmp"));
@@ -117,21 +123,47 @@ private slots:
         junk.write("not a picture at all");
         junk.close();
         saveImage(s.skin + QStringLiteral("c_text.bmp"), filled(QSize(256, 192), Qt::cyan));
+        QVERIFY(QDir().mkpath(s.skin + QStringLiteral("ico")));
+        QFile empty(s.skin + QStringLiteral("ico/gba.bmp"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
         saveImage(s.skin + QStringLiteral("ico/nds.bmp"), filled(QSize(32, 32), Qt::yellow));
+        QFile cut(s.skin + QStringLiteral("ok.bmp"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QFile whole(s.f.data(QStringLiteral("Defaut/ok.bmp")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        cut.write(whole.read(100));
+        cut.close();
         saveImage(s.skin + QStringLiteral("ADD.bmp"), filled(QSize(24, 15), Qt::red));
+        saveImage(s.skin + QStringLiteral("wait.bmp"), filled(QSize(25, 15), Qt::blue));
         QFile jingle(s.skin + QStringLiteral("startup.mp3"));
         QVERIFY(jingle.open(QIODevice::WriteOnly));
         jingle.close();
-        const QImage textBefore = working(s.e->lanceur(), "imgc_text");
+        const QImage menuBefore = working(s.e->lanceur(), "imgSCMenu");
+        const QImage gbaBefore = working(s.e->commands(), "imggba");
+        const QImage okBefore = working(s.e->commands(), "imgok");
         s.load();
         Editor& e = *s.e;
         QCOMPARE(working(e.lanceur(), "Imglogo").pixelColor(10, 10), QColor(Qt::magenta));
-        QCOMPARE(working(e.lanceur(), "imgc_text"), textBefore);  // after the failure: unchanged
+        QCOMPARE(working(e.lanceur(), "imgSCMenu"), menuBefore);  // unreadable: unchanged
+        QCOMPARE(working(e.lanceur(), "imgc_text").pixelColor(10, 10), QColor(Qt::cyan));
+        QCOMPARE(working(e.commands(), "imggba"), gbaBefore);
         QCOMPARE(working(e.commands(), "imgnds").pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(working(e.commands(), "imgok"), okBefore);
         QCOMPARE(working(e.commands(), "imgadd").pixelColor(5, 5),
                  QColor(Qt::red));  // found as add.bmp
+        QCOMPARE(working(e.commands(), "imgwait").pixelColor(5, 5), QColor(Qt::blue));
         QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), s.skin + QStringLiteral("startup.mp3"));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown),
+                 s.f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        // The unreadable files are among those the card notice counts.
+        const QList<skincheck::Finding> findings = skincheck::check(s.skin);
+        QStringList named;
+        for (const skincheck::Finding& finding : findings) named << finding.file;
+        for (const char* file : {"scmenu.bmp", "ico/gba.bmp", "ok.bmp"})
+            QVERIFY2(named.contains(QString::fromLatin1(file)), file);
+        QCOMPARE(e.lanceur().control<QLabel>(QStringLiteral("LbSkinCarte"))->text(),
+                 e.state().TextTable.text(u"Code01045").arg(skincheck::fileCount(findings)));
     }
 
     void gifCompanionsFeedThePreviewsFromTheFolderTheBitmapCameFrom() {

@@ -237,7 +237,8 @@ private slots:
                               Qt::LeftButton);
         if (!jingles) {
             e.skin().setJingle(Skin::Jingle::Startup, s.f.data(QStringLiteral("gone/startup.mp3")));
-            e.skin().setJingle(Skin::Jingle::Shutdown, s.f.data(QStringLiteral("gone/shutdown.mp3")));
+            e.skin().setJingle(Skin::Jingle::Shutdown,
+                               s.f.data(QStringLiteral("gone/shutdown.mp3")));
         }
 
         QString title, text;
@@ -482,7 +483,8 @@ private slots:
         s.f.writeData(QStringLiteral("Collection/bleu/startup.mp3"), "the other skin's jingle");
         s.f.writeData(QStringLiteral("Collection/Bleu/startup.mp3"), "old jingle");
         s.f.makeFolder(s.skin(QStringLiteral("ico")));
-        e.skin().setJingle(Skin::Jingle::Startup, s.f.data(QStringLiteral("Collection/bleu/startup.mp3")));
+        e.skin().setJingle(Skin::Jingle::Startup,
+                           s.f.data(QStringLiteral("Collection/bleu/startup.mp3")));
         QStringList texts;
         s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
         QCOMPARE(texts.last(), doneText);
@@ -505,7 +507,8 @@ private slots:
         Editor& e = *s.e;
         s.f.writeData(QStringLiteral("Collection/Bleu/") + ownName, "own jingle");
         s.f.makeFolder(s.skin(QStringLiteral("ico")));
-        e.skin().setJingle(Skin::Jingle::Startup,
+        e.skin().setJingle(
+            Skin::Jingle::Startup,
             fromDefault ? s.f.data(QStringLiteral("Defaut/startup.mp3")) : s.skin(ownName));
 
         QStringList texts;
@@ -542,7 +545,9 @@ private slots:
         QString text;
         answer::messageBox(QMessageBox::Ok, nullptr, &text);
         click(e, "CmdSaveCollection");
-        QCOMPARE(text, errorText);  // the folder cannot be made: an empty stage
+        // The folder cannot be made: an empty stage, then the folder and why.
+        QVERIFY2(text.startsWith(errorText + u'\n') && text.endsWith(": no name a folder can take"),
+                 qPrintable(text));
         QCOMPARE(snapshot(s.f.appFolder()), before);
         QVERIFY(QDir(outside.path()).isEmpty());
         QVERIFY(e.lanceur().isEnabled());
@@ -593,7 +598,13 @@ private slots:
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok}, &texts);
         else
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
-        QCOMPARE(texts.last(), errorText + stage);
+        // The stage, then the file that could not be written and the system's reason.
+        const QString failed = blocker.isEmpty() ? QStringLiteral("ico/bmp.bmp") : blocker;
+        const QString reason = blocker.isEmpty() ? QStringLiteral("No such file or directory")
+                                                 : QStringLiteral(
+                                                       "a folder stands where the "
+                                                       "file should be");
+        QCOMPARE(texts.last(), errorText + stage + u'\n' + s.skin(failed) + ": " + reason);
         QVERIFY(QFileInfo(s.skin(written)).isFile());
         QCOMPARE(readAll(s.skin(notWritten)), QByteArray("old"));
         QCOMPARE(progress(e)->value(), progressValue);

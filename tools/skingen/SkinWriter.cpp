@@ -7,6 +7,7 @@
 #include "IconPainter.h"
 #include "Pixels.h"
 #include "SkinPainter.h"
+#include "core/skin/SafeWrite.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/SkinLayout.h"
 
@@ -78,7 +79,7 @@ bool SkinWriter::write() {
     }
 
     const QString ini = m_folder + text(skinlayout::skinIni);
-    if (!skinini::writeFile(ini, skinIni(m_p))) {
+    if (!safewrite::writeFile(ini, skinIni(m_p))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ini));
         return false;
     }
