@@ -53,10 +53,6 @@ CommandSets::CommandSets(Editor& editor) : m_editor(editor) {
         connect(list, &QComboBox::activated, this,
                 [this, list, &icon](int index) { takeIcon(icon, list->itemText(index)); });
     }
-
-    // Either option changes the other, so following the small size covers both.
-    auto* small = window.control<QRadioButton>(QStringLiteral("OptCmd01"));
-    connect(small, &QRadioButton::toggled, this, [this](bool on) { setProgressBarSize(on); });
 }
 
 QString CommandSets::collectionSkin(const QString& name) const {
@@ -66,6 +62,7 @@ QString CommandSets::collectionSkin(const QString& name) const {
 void CommandSets::takeCommandSet(const QString& name) {
     LanceurCommandesIcones& window = m_editor.commands();
     const DisabledWhile busy(window);
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Set, QStringLiteral("commands"));
     const QString chosen = collectionSkin(name);
     const QString fallback = m_editor.state().DefaultSkin();
 
@@ -100,6 +97,7 @@ void CommandSets::takeCommandSet(const QString& name) {
 void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
     auto* working = m_editor.commands().control<PictureBox>(qs(icon.working));
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Choice, qs(icon.working));
 
     std::optional<QImage> shown;
     if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
@@ -121,14 +119,4 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     const QImage previewed = m_editor.shownInPreview(qs(icon.working));
     for (const auto& [window, element] : m_editor.iconPreviewCopies(icon.base))
         Editor::setPreviewImage(*window, element, previewed);
-}
-
-void CommandSets::setProgressBarSize(bool small) {
-    for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
-        const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[i];
-        const int width = small ? skinlayout::smallProgressWidth : bar.width;
-        m_editor.commands()
-            .control<PictureBox>(qs(bar.working))
-            ->setBoxSize(QSize(width, bar.height));
-    }
 }

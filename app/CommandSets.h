@@ -7,9 +7,8 @@
 
 class Editor;
 
-// The chooser window's collection lists and progress-bar size: the whole command set taken
-// from one skin, each file-type icon from any skin, and the width of the two progress-bar
-// bitmaps. Whatever a chosen skin lacks comes from the default skin.
+// The chooser window's collection lists: the whole command set taken from one skin, each
+// file-type icon from any skin. Whatever a chosen skin lacks comes from the default skin.
 class CommandSets : public QObject {
 public:
     explicit CommandSets(Editor& editor);
@@ -19,7 +18,6 @@ private:
     void takeCommandSet(const QString& name);
     // Replaces one icon from the collection skin `name`.
     void takeIcon(const skinlayout::Icon& icon, const QString& name);
-    void setProgressBarSize(bool small);
 
     QString collectionSkin(const QString& name) const;
 

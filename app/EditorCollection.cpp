@@ -63,7 +63,8 @@ void Editor::CollectionScan() {
     }
 
     m_skin.setJingle(Skin::Jingle::Startup, m_state.DefaultSkin() + qs(skinlayout::startupJingle));
-    m_skin.setJingle(Skin::Jingle::Shutdown, m_state.DefaultSkin() + qs(skinlayout::shutdownJingle));
+    m_skin.setJingle(Skin::Jingle::Shutdown,
+                     m_state.DefaultSkin() + qs(skinlayout::shutdownJingle));
 
     languages->setEnabled(false);
     languages->addItems(
@@ -77,8 +78,11 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
     m_state.SkinIniPath = iniPath;
     m_state.SkinFolder = folder;
     m_lanceur->setEnabled(false);
-    SkinLoader();
-    // Opening is a step of its own, and the skin just opened has nothing unsaved.
+    {
+        // Opening is a step of its own, and the skin just opened has nothing unsaved.
+        Skin::Edit edit(m_skin, Skin::EditKind::Open);
+        SkinLoader();
+    }
     m_skin.markSaved();
     // Showing "Etape 01" is a change of tab, which brings the previews into step.
     if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
@@ -121,7 +125,8 @@ namespace {
 // Reports a double click anywhere in a list box, on an entry or not.
 class DoubleClickWatcher : public QObject {
 public:
-    DoubleClickWatcher(QObject* parent, std::function<void()> act) : QObject(parent), m_act(std::move(act)) {}
+    DoubleClickWatcher(QObject* parent, std::function<void()> act)
+        : QObject(parent), m_act(std::move(act)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -137,8 +142,11 @@ private:
 
 void Editor::wireCollection() {
     Lanceur& main = *m_lanceur;
-    connect(main.control<QPushButton>(QStringLiteral("CmdNouveauSkin")), &QPushButton::clicked, this,
-            [this] { openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), true); });
+    connect(main.control<QPushButton>(QStringLiteral("CmdNouveauSkin")), &QPushButton::clicked,
+            this, [this] {
+                openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
+                         true);
+            });
 
     auto* skins = main.control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
     skins->viewport()->installEventFilter(new DoubleClickWatcher(this, [this, skins] {
@@ -146,29 +154,36 @@ void Editor::wireCollection() {
         openCollectionSkin(chosen && chosen->isSelected() ? chosen->text() : QString());
     }));
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), &QPushButton::clicked, this, [this] {
-        const std::optional<QString> chosen =
-            prompts::openFile(m_lanceur.get(), QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
-                              QString(), QStringLiteral("Skin.ini (*.ini)"));
-        if (chosen) openSkinIni(*chosen);
-    });
+    connect(main.control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), &QPushButton::clicked, this,
+            [this] {
+                const std::optional<QString> chosen = prompts::openFile(
+                    m_lanceur.get(),
+                    QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
+                    QString(), QStringLiteral("Skin.ini (*.ini)"));
+                if (chosen) openSkinIni(*chosen);
+            });
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked, this, [this] {
-        const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
-        const QString question = m_state.TextTable.text(u"Code01004") + u'\n' + m_state.TextTable.text(u"Code01005");
-        if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl) {
-            m_state.paths.makeUserFolder(m_state.paths.userCollection());
-            m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.userCollection()));
-        }
-    });
+    connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked,
+            this, [this] {
+                const QString title =
+                    QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
+                const QString question = m_state.TextTable.text(u"Code01004") + u'\n' +
+                                         m_state.TextTable.text(u"Code01005");
+                if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl) {
+                    m_state.paths.makeUserFolder(m_state.paths.userCollection());
+                    m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.userCollection()));
+                }
+            });
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this, [this] {
-        m_state.clock = ClockTexts::capture(m_setup.now());
-        CollectionScan();
-        writeClockCaption();
-        openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), false);
-        refreshDriveList();
-        // This refresh shows the fixed French status, whatever the interface language.
-        checkCardFolder(QStringLiteral("Dossier: OK"), QStringLiteral("Dossier: Non"));
-    });
+    connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this,
+            [this] {
+                m_state.clock = ClockTexts::capture(m_setup.now());
+                CollectionScan();
+                writeClockCaption();
+                openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
+                         false);
+                refreshDriveList();
+                // This refresh shows the fixed French status, whatever the interface language.
+                checkCardFolder(QStringLiteral("Dossier: OK"), QStringLiteral("Dossier: Non"));
+            });
 }

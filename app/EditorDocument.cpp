@@ -62,12 +62,15 @@ private:
     std::function<void(HistoryKey)> m_act;
 };
 
-// Binds a pair of options to one yes-or-no value of the skin, both ways.
+// Binds a pair of options to one yes-or-no value of the skin: a click is an edit of the
+// skin, and the options show whatever the skin holds.
 void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*set)(bool),
-                 void (Skin::*changed)(bool)) {
-    (skin.*set)(yes->isChecked());
-    QObject::connect(yes, &QRadioButton::toggled, &skin,
-                     [&skin, set](bool on) { (skin.*set)(on); });
+                 void (Skin::*changed)(bool), const QString& key) {
+    for (QRadioButton* option : {yes, no})
+        QObject::connect(option, &QRadioButton::clicked, &skin, [&skin, set, yes, key] {
+            Skin::Edit edit(skin, Skin::EditKind::Mode, key);
+            (skin.*set)(yes->isChecked());
+        });
     QObject::connect(&skin, changed, yes,
                      [yes, no](bool on) { (on ? yes : no)->setChecked(true); });
 }
@@ -94,36 +97,38 @@ void Editor::bindSkin() {
         const QString key = qs(name);
         m_skinFields.insert(key, field);
         m_skin.setText(key, field->text());
-        connect(field, &QLineEdit::textChanged, &m_skin,
-                [this, key](const QString& text) { m_skin.setText(key, text); });
+        // What the user types is an edit of the field; keystrokes in one field merge into one
+        // step. A field that follows the skin sets the text it already holds: no change.
+        connect(field, &QLineEdit::textChanged, &m_skin, [this, key](const QString& text) {
+            Skin::Edit edit(m_skin, Skin::EditKind::Text, key);
+            m_skin.setText(key, text);
+        });
     }
     connect(&m_skin, &Skin::textChanged, this, [this](const QString& key, const QString& text) {
         QLineEdit* field = m_skinFields.value(key);
         if (field && field->text() != text) field->setText(text);
     });
 
-    bindOptions(m_skin, m_ini->control<QRadioButton>(QStringLiteral("Option2")),
-                m_ini->control<QRadioButton>(QStringLiteral("Option1")), &Skin::setMenuPicture,
-                &Skin::menuPictureChanged);
     bindOptions(m_skin, m_commands->control<QRadioButton>(QStringLiteral("OptCmd01")),
                 m_commands->control<QRadioButton>(QStringLiteral("OptCmd02")),
-                &Skin::setSmallProgress, &Skin::smallProgressChanged);
+                &Skin::setSmallProgress, &Skin::smallProgressChanged, QStringLiteral("progress"));
+    m_skin.setMenuPicture(m_ini->control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+    m_skin.setSmallProgress(
+        m_commands->control<QRadioButton>(QStringLiteral("OptCmd01"))->isChecked());
 }
 
 void Editor::wireHistory() {
     const QList<QWidget*> windows{m_lanceur.get(), m_ini.get(), m_commands.get(), m_photo.get()};
     qApp->installEventFilter(new HistoryKeys(this, windows, [this](HistoryKey key) {
-        m_skin.commitStep();
         if (key == HistoryKey::Undo)
-            m_skin.history().undo();
+            m_skin.undo();
         else
-            m_skin.history().redo();
+            m_skin.redo();
     }));
     connect(&m_skin, &Skin::restored, this, &Editor::followRestoredSkin);
 }
 
 bool Editor::mayClose() {
-    m_skin.commitStep();
     if (!m_skin.isModified() || m_ended) return true;
     QWidget* asking = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Trelvane SCDS1"),

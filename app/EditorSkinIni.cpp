@@ -113,6 +113,7 @@ void Editor::wireSkinIni() {
                     m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
                 if (!chosen) return;
                 m_state.SkinIniPath = *chosen;
+                Skin::Edit edit(m_skin, Skin::EditKind::Open, QStringLiteral("skin.ini"));
                 SkinIniReader();
                 m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
                 m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
@@ -125,6 +126,7 @@ void Editor::wireSkinIni() {
         m_state.SkinIniPath = !candidate.isEmpty() && QFileInfo(candidate).isFile()
                                   ? candidate
                                   : m_state.DefaultSkin() + QStringLiteral("skin.ini");
+        Skin::Edit edit(m_skin, Skin::EditKind::Choice, QStringLiteral("skin.ini"));
         SkinIniReader();
         m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
     });

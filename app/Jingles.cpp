@@ -21,8 +21,8 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 Jingles::Jingles(Editor& editor) : m_editor(editor) {
     wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", Source::Startup,
          skinlayout::startupJingle);
-    wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02",
-         Source::Shutdown, skinlayout::shutdownJingle);
+    wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02", Source::Shutdown,
+         skinlayout::shutdownJingle);
 }
 
 void Jingles::wire(const char* list, const char* import, const char* test, Source source,
@@ -40,6 +40,7 @@ void Jingles::wire(const char* list, const char* import, const char* test, Sourc
 }
 
 void Jingles::take(Source source, std::string_view file, const QString& candidate) {
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Jingle);
     if (isFile(candidate)) {
         m_editor.skin().setJingle(source, candidate);
     } else {

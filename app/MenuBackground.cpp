@@ -1,6 +1,7 @@
 #include "app/MenuBackground.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 
 #include "app/Editor.h"
 #include "core/pictures/ImageFile.h"
+#include "core/skin/ScreenPlacing.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "ui/ini/LanceurINI.h"
@@ -63,37 +65,42 @@ MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
     // A drag of the mouse moves the picture as the arrows do, in one step of the history.
     connect(working, &PictureBox::dragStarted, this, [this] {
         m_dragStart = m_editor.skin().offset(qs(skinlayout::submenu.working));
-        m_dragging = true;
-        m_editor.skin().holdSteps(true);
+        m_drag = std::make_unique<Skin::Edit>(m_editor.skin(), Skin::EditKind::Placement,
+                                              qs(skinlayout::submenu.working));
     });
     connect(working, &PictureBox::dragged, this, [this](QPoint movement) {
-        if (m_dragging &&
+        if (m_drag &&
             m_editor.skin().offset(qs(skinlayout::submenu.working)) != m_dragStart + movement)
             placeAt(m_dragStart + movement);
     });
-    connect(working, &PictureBox::dragFinished, this, [this] {
-        if (!m_dragging) return;
-        m_dragging = false;
-        m_editor.skin().holdSteps(false);
+    connect(working, &PictureBox::dragFinished, this, [this] { m_drag.reset(); });
+
+    Skin& skin = editor.skin();
+    connect(&skin, &Skin::menuPictureChanged, this, [this] { showState(); });
+    connect(&skin, &Skin::placeableChanged, this, [this](const QString& name) {
+        if (name == qs(skinlayout::submenu.working)) showState();
     });
+    showState();
 }
 
-bool MenuBackground::canImport() const {
-    return m_editor.ini()
-        .control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))
-        ->isEnabled();
-}
+bool MenuBackground::canImport() const { return m_editor.skin().menuPicture(); }
 
 PictureBox* MenuBackground::box(const char* name) const {
     return m_editor.ini().control<PictureBox>(QString::fromLatin1(name));
 }
 
-void MenuBackground::setArrowsEnabled(bool enabled) {
+void MenuBackground::showState() {
     LanceurINI& ini = m_editor.ini();
+    const bool usePicture = m_editor.skin().menuPicture();
+    ini.control<QRadioButton>(QString::fromLatin1(usePicture ? "Option2" : "Option1"))
+        ->setChecked(true);
+    ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->setEnabled(usePicture);
+    ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))->setEnabled(usePicture);
+    const bool movable = m_editor.skin().isPlaceable(qs(skinlayout::submenu.working));
     for (const char* arrow : arrows)
-        ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(enabled);
-    ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(enabled);
-    box("Imgsubmenu")->setDraggable(enabled);
+        ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(movable);
+    ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(movable);
+    box("Imgsubmenu")->setDraggable(movable);
 }
 
 void MenuBackground::copyToPreviews(bool withStudio) {
@@ -105,31 +112,41 @@ void MenuBackground::copyToPreviews(bool withStudio) {
 }
 
 void MenuBackground::applyOption() {
-    LanceurINI& ini = m_editor.ini();
-    const bool usePicture = ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
-    ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->setEnabled(usePicture);
-    ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))->setEnabled(usePicture);
+    Skin& skin = m_editor.skin();
+    const bool usePicture =
+        m_editor.ini().control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
+    Skin::Edit edit(skin, Skin::EditKind::Mode, QStringLiteral("menu"));
+    skin.setMenuPicture(usePicture);
     // Back to the plain colour: the box shows only its background. The previews keep the
     // picture until the next action that copies the box.
-    if (!usePicture) box("Imgsubmenu")->empty();
+    if (!usePicture)
+        skin.editPicture(qs(skinlayout::submenu.working), [](WorkingPicture& p) { p.empty(); });
 }
 
 void MenuBackground::choose() {
-    const QString skin =
+    const QString name =
         m_editor.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
-    const QString path = filelookup::findNoCase(m_editor.state().paths.collectionSkin(skin),
+    const QString path = filelookup::findNoCase(m_editor.state().paths.collectionSkin(name),
                                                 qs(skinlayout::submenu.file));
-    PictureBox* working = box("Imgsubmenu");
+    std::optional<QImage> picture;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        const std::optional<QImage> picture = imagefile::read(path);
+        picture = imagefile::read(path);
         if (!picture) return;  // an unreadable file leaves the picture, copies and arrows alone
-        working->setPicture(*picture);
-    } else {
+    }
+    Skin& skin = m_editor.skin();
+    const QString working = qs(skinlayout::submenu.working);
+    {
+        Skin::Edit edit(skin, Skin::EditKind::Choice, working);
         // No fall-back on the default skin: a skin without the file has a plain menu.
-        working->empty();
+        skin.editPicture(working, [&picture](WorkingPicture& p) {
+            if (picture)
+                p.setPicture(*picture);
+            else
+                p.empty();
+        });
+        skin.setPlaceable(working, false);
     }
     copyToPreviews(false);
-    setArrowsEnabled(false);
 }
 
 void MenuBackground::import() {
@@ -141,28 +158,24 @@ void MenuBackground::import() {
 void MenuBackground::importFile(const QString& path) {
     const std::optional<QImage> picture = imagefile::read(path);
     if (!picture) return;
-
-    PictureBox* source = box("ImgsubmenuTemp");
-    source->setBoxSize(picture->size());
-    source->setPicture(*picture);
-    PictureBox* working = box("Imgsubmenu");
-    working->empty();
-    const QPoint at(0, 0);
-    m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
-    working->drawAt(*picture, at);
+    QByteArray file;
+    QFile in(path);
+    if (in.size() < picture->sizeInBytes() && in.open(QIODevice::ReadOnly)) file = in.readAll();
+    {
+        Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(skinlayout::submenu.working));
+        screenplacing::import(m_editor.skin(), skinlayout::submenu, *picture, file);
+    }
     copyToPreviews(true);
-    setArrowsEnabled(true);
 }
 
 void MenuBackground::nudge(QPoint direction) {
     const int step = m_editor.ini().control<QSlider>(QStringLiteral("SliderS"))->value();
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Placement, qs(skinlayout::submenu.working));
     placeAt(m_editor.skin().offset(qs(skinlayout::submenu.working)) + direction * step);
 }
 
 void MenuBackground::placeAt(QPoint at) {
-    PictureBox* working = box("Imgsubmenu");
-    working->empty();
     m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
-    working->drawAt(box("ImgsubmenuTemp")->picture().picture(), at);
+    screenplacing::compose(m_editor.skin(), skinlayout::submenu);
     copyToPreviews(false);
 }

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <memory>
+
+#include "core/skin/Skin.h"
 
 class Editor;
 class PictureBox;
@@ -21,8 +24,9 @@ private:
     bool canImport() const;
     void nudge(QPoint direction);
     void placeAt(QPoint at);
-    // The arrows, the step slider and the mouse.
-    void setArrowsEnabled(bool enabled);
+    // The controls follow the skin: the option chosen, the list and import under the picture
+    // option, the arrows, the step slider and the mouse while the picture may be moved.
+    void showState();
     // Copies the working picture into the drop-down of the main window and the colour editor,
     // and of the studio too when `withStudio`.
     void copyToPreviews(bool withStudio);
@@ -30,6 +34,6 @@ private:
     PictureBox* box(const char* name) const;
 
     Editor& m_editor;
-    QPoint m_dragStart;  // where the picture stood when the mouse's drag began
-    bool m_dragging = false;
+    QPoint m_dragStart;                  // where the picture stood when the mouse's drag began
+    std::unique_ptr<Skin::Edit> m_drag;  // the drag is one edit from press to release
 };

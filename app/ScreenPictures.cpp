@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -11,6 +11,7 @@
 
 #include "app/Editor.h"
 #include "core/pictures/ImageFile.h"
+#include "core/skin/ScreenPlacing.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "ui/lanceur/Lanceur.h"
@@ -25,17 +26,10 @@ namespace {
 using Screen = ScreenGroup;
 constexpr const auto& screens = screenGroups;
 
-const Screen& navigationScreen = screens[2];
-const Screen& desktopScreen = screens[3];
-
 // Up moves the picture down inside the screen and left moves it right: the arrows move the
 // screen's window over the picture.
 constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
                                                 QPoint(-1, 0)};
-
-// The rows of the tall navigation picture that the desktop starts with in "Mode B" and "Mode C".
-constexpr int modeBRows = 170;
-constexpr int modeCRows = 255;
 
 // The import dialog's filter: the language's description and the two picture patterns.
 QString imageFilter(const QString& description) {
@@ -48,31 +42,11 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 constexpr std::pair<int, const char*> previewScreens[] = {
     {1, "imgSCMenuA"}, {2, "imgC_FileA"}, {3, "imgDesktopA"}, {4, "imgInfosA"}};
 
-// `picture` scaled smoothly to `area`: whole inside it, centred on black, or covering it,
-// centred and cut at the edges. Only the part that is kept is scaled.
-QImage scaledTo(const QImage& picture, QSize area, bool cover) {
-    if (cover) {
-        const QSize part = area.scaled(picture.size(), Qt::KeepAspectRatio)
-                               .boundedTo(picture.size())
-                               .expandedTo(QSize(1, 1));
-        const QPoint corner((picture.width() - part.width()) / 2,
-                            (picture.height() - part.height()) / 2);
-        return picture.copy(QRect(corner, part))
-            .scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    const QSize inside = picture.size().scaled(area, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    QImage framed(area, QImage::Format_RGB32);
-    framed.fill(Qt::black);
-    QPainter p(&framed);
-    p.drawImage((area.width() - inside.width()) / 2, (area.height() - inside.height()) / 2,
-                picture.scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return framed;
-}
-
 }  // namespace
 
 ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
     Lanceur& main = editor.lanceur();
+    Skin& skin = editor.skin();
     for (const Screen& screen : screens) {
         connect(main.control<QComboBox>(qs(screen.list)), &QComboBox::activated, this,
                 [this, &screen] { choose(screen); });
@@ -91,12 +65,15 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
         for (std::size_t i = 0; i < screen.arrows.size(); ++i)
             connect(main.control<QPushButton>(qs(screen.arrows[i])), &QPushButton::clicked, this,
                     [this, &screen, i] { nudge(screen, arrowDirections[i]); });
-        connect(main.control<QPushButton>(qs(screen.fit)), &QPushButton::clicked, this,
-                [this, &screen] { scaleToScreen(screen, false); });
-        connect(main.control<QPushButton>(qs(screen.fill)), &QPushButton::clicked, this,
-                [this, &screen] { scaleToScreen(screen, true); });
+        for (const auto& [button, cover] : {std::pair{screen.fit, false}, {screen.fill, true}}) {
+            auto* scale = main.control<QPushButton>(qs(button));
+            scale->setCheckable(true);  // pressed while the picture is scaled that way
+            connect(scale, &QPushButton::clicked, this,
+                    [this, &screen, cover] { scaleToScreen(screen, cover); });
+        }
         wireMouse(screen);
-        setNudgeEnabled(screen, screen.nudgeAtStart);
+        // The screens whose arrows work from the start hold a picture that may be moved.
+        if (screen.nudgeAtStart) skin.setPlaceable(qs(screen.picture().working), true);
     }
     for (const auto& [index, element] : previewScreens) {
         const Screen& screen = screens[std::size_t(index)];
@@ -119,10 +96,18 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
                 [shape](bool checked) { shape->setVisible(checked); });
     }
 
-    // Each click runs the mode's steps, the mode already chosen included.
-    for (const char* mode : {"OptDualOff", "OptDual02", "OptDual01"})
-        connect(main.control<QRadioButton>(QString::fromLatin1(mode)), &QRadioButton::clicked, this,
-                [this] { applyDualMode(); });
+    const std::pair<const char*, Skin::DualMode> modes[] = {{"OptDualOff", Skin::DualMode::Off},
+                                                            {"OptDual02", Skin::DualMode::B},
+                                                            {"OptDual01", Skin::DualMode::C}};
+    for (const auto& [option, mode] : modes)
+        connect(main.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::clicked,
+                this, [this, mode] { chooseDualMode(mode); });
+
+    // What the controls offer follows the skin, undo and redo included.
+    connect(&skin, &Skin::placeableChanged, this, [this] { showState(); });
+    connect(&skin, &Skin::fitChanged, this, [this] { showState(); });
+    connect(&skin, &Skin::dualModeChanged, this, [this] { showState(); });
+    showState();
 }
 
 PictureBox* ScreenPictures::box(std::string_view name) const {
@@ -133,14 +118,35 @@ QPoint ScreenPictures::offsetOf(std::string_view working) const {
     return m_editor.skin().offset(qs(working));
 }
 
-void ScreenPictures::setNudgeEnabled(const Screen& screen, bool enabled) {
+void ScreenPictures::showState() {
+    for (const Screen& screen : screens) showState(screen);
     Lanceur& main = m_editor.lanceur();
+    const Skin::DualMode mode = m_editor.skin().dualMode();
+    const char* chosen = mode == Skin::DualMode::B   ? "OptDual02"
+                         : mode == Skin::DualMode::C ? "OptDual01"
+                                                     : "OptDualOff";
+    main.control<QRadioButton>(QString::fromLatin1(chosen))->setChecked(true);
+}
+
+void ScreenPictures::showState(const Screen& screen) {
+    Lanceur& main = m_editor.lanceur();
+    main.control<QPushButton>(qs(screen.import))->setEnabled(canImport(screen));
+    if (!screen.picture().movable) return;
+    const QString working = qs(screen.picture().working);
+    // While the desktop continues the navigation picture it has no picture of its own to move.
+    const bool movable = m_editor.skin().isPlaceable(working) && canImport(screen);
     for (std::string_view arrow : screen.arrows)
-        main.control<QPushButton>(qs(arrow))->setEnabled(enabled);
-    main.control<QSlider>(qs(screen.slider))->setEnabled(enabled);
-    main.control<QPushButton>(qs(screen.fit))->setEnabled(enabled);
-    main.control<QPushButton>(qs(screen.fill))->setEnabled(enabled);
-    box(screen.picture().working)->setDraggable(enabled);
+        main.control<QPushButton>(qs(arrow))->setEnabled(movable);
+    main.control<QSlider>(qs(screen.slider))->setEnabled(movable);
+    const Skin::Fit fit = m_editor.skin().fit(working);
+    const std::pair<std::string_view, Skin::Fit> scales[] = {{screen.fit, Skin::Fit::Inside},
+                                                             {screen.fill, Skin::Fit::Cover}};
+    for (const auto& [button, shownFit] : scales) {
+        auto* scale = main.control<QPushButton>(qs(button));
+        scale->setEnabled(movable);
+        scale->setChecked(fit == shownFit);
+    }
+    box(screen.picture().working)->setDraggable(movable);
 }
 
 void ScreenPictures::wireMouse(const Screen& screen) {
@@ -149,42 +155,46 @@ void ScreenPictures::wireMouse(const Screen& screen) {
     PictureBox* working = box(screen.picture().working);
     connect(working, &PictureBox::dragStarted, this, [this, &screen] {
         m_dragStart = offsetOf(screen.picture().working);
-        m_dragging = true;
-        m_editor.skin().holdSteps(true);
+        m_drag = std::make_unique<Skin::Edit>(m_editor.skin(), Skin::EditKind::Placement,
+                                              qs(screen.picture().working));
     });
     connect(working, &PictureBox::dragged, this, [this, &screen](QPoint movement) {
-        if (m_dragging && offsetOf(screen.picture().working) != m_dragStart + movement)
+        if (m_drag && offsetOf(screen.picture().working) != m_dragStart + movement)
             placeAt(screen, m_dragStart + movement);
     });
-    connect(working, &PictureBox::dragFinished, this, [this] {
-        if (!m_dragging) return;
-        m_dragging = false;
-        m_editor.skin().holdSteps(false);
-    });
+    connect(working, &PictureBox::dragFinished, this, [this] { m_drag.reset(); });
 }
 
 bool ScreenPictures::canImport(const Screen& screen) const {
-    return m_editor.lanceur().control<QPushButton>(qs(screen.import))->isEnabled();
+    return &screen.picture() != &screenplacing::desktop() ||
+           m_editor.skin().dualMode() == Skin::DualMode::Off;
 }
 
 void ScreenPictures::choose(const Screen& screen) {
     Lanceur& main = m_editor.lanceur();
     const WorkingState& state = m_editor.state();
     const QString file = qs(screen.picture().file);
-    const QString skin = main.control<QComboBox>(qs(screen.list))->currentText();
-    QString path = filelookup::findNoCase(state.paths.collectionSkin(skin), file);
+    const QString skinName = main.control<QComboBox>(qs(screen.list))->currentText();
+    QString path = filelookup::findNoCase(state.paths.collectionSkin(skinName), file);
     if (!isFile(path)) path = filelookup::findNoCase(state.DefaultSkin(), file);
 
-    PictureBox* working = box(screen.picture().working);
+    std::optional<QImage> picture;
     if (isFile(path)) {
-        const std::optional<QImage> picture = imagefile::read(path);
+        picture = imagefile::read(path);
         if (!picture) return;  // an unreadable file leaves the screen and its arrows as they were
-        working->setPicture(*picture);
+    }
+    Skin& skin = m_editor.skin();
+    const QString working = qs(screen.picture().working);
+    {
+        Skin::Edit edit(skin, Skin::EditKind::Choice, working);
+        if (picture)
+            skin.editPicture(working, [&picture](WorkingPicture& p) { p.setPicture(*picture); });
+        // The source still holds the last import; the arrows must not draw it over the choice.
+        if (screen.picture().movable) skin.setPlaceable(working, false);
     }
     if (!screen.previewCopy.empty())
-        Editor::setPreviewImage(main, qs(screen.previewCopy), working->displayed());
-    // The source still holds the last import; the arrows must not draw it over the choice.
-    if (screen.picture().movable) setNudgeEnabled(screen, false);
+        Editor::setPreviewImage(main, qs(screen.previewCopy),
+                                box(screen.picture().working)->displayed());
 }
 
 void ScreenPictures::import(const Screen& screen) {
@@ -198,86 +208,54 @@ void ScreenPictures::import(const Screen& screen) {
 void ScreenPictures::importFile(const Screen& screen, const QString& path) {
     const std::optional<QImage> picture = imagefile::read(path);
     if (!picture) return;
-
-    PictureBox* source = box(screen.picture().source);
-    source->setBoxSize(picture->size());
-    source->setPicture(*picture);
-    PictureBox* working = box(screen.picture().working);
-    working->empty();
-    QPoint at(0, 0);
-    if (screen.picture().movable) m_editor.skin().setOffset(qs(screen.picture().working), at);
-    working->drawAt(*picture, at);
-    if (screen.picture().movable) setNudgeEnabled(screen, true);
+    // The history keeps the file rather than the decoded picture, when the file is the smaller.
+    QByteArray file;
+    QFile in(path);
+    if (in.size() < picture->sizeInBytes() && in.open(QIODevice::ReadOnly)) file = in.readAll();
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(screen.picture().working));
+    screenplacing::import(m_editor.skin(), screen.picture(), *picture, file);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
     const int step = m_editor.lanceur().control<QSlider>(qs(screen.slider))->value();
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Placement, qs(screen.picture().working));
     placeAt(screen, offsetOf(screen.picture().working) + direction * step);
 }
 
 void ScreenPictures::placeAt(const Screen& screen, QPoint at) {
-    PictureBox* working = box(screen.picture().working);
-    working->empty();
     m_editor.skin().setOffset(qs(screen.picture().working), at);
-    working->drawAt(box(screen.picture().source)->picture().picture(), at);
-    if (&screen != &navigationScreen) return;
-    if (const int rows = dualScreenRows()) runOnIntoDesktop(rows);
+    screenplacing::compose(m_editor.skin(), screen.picture());
 }
 
 void ScreenPictures::scaleToScreen(const Screen& screen, bool cover) {
-    PictureBox* source = box(screen.picture().source);
-    const QImage picture = source->picture().picture();
-    if (picture.isNull()) return;
-    // In the dual-screen modes the navigation picture runs on into the desktop: it is scaled
-    // to both screens' rows.
-    const int rows = &screen == &navigationScreen ? dualScreenRows() : 0;
-    const QImage scaled =
-        scaledTo(picture, QSize(screen.picture().width, screen.picture().height + rows), cover);
-    if (scaled.isNull()) return;
-    source->setBoxSize(scaled.size());
-    source->setPicture(scaled);
-    placeAt(screen, QPoint(0, 0));
-}
-
-int ScreenPictures::dualScreenRows() const {
-    Lanceur& main = m_editor.lanceur();
-    if (main.control<QRadioButton>(QStringLiteral("OptDual01"))->isChecked()) return modeCRows;
-    if (main.control<QRadioButton>(QStringLiteral("OptDual02"))->isChecked()) return modeBRows;
-    return 0;
-}
-
-void ScreenPictures::runOnIntoDesktop(int rows) {
-    const QImage tall = box(navigationScreen.picture().source)->picture().picture();
-    const QPoint at = offsetOf(navigationScreen.picture().working);
-    PictureBox* desktop = box(desktopScreen.picture().working);
-    desktop->empty();
-    desktop->drawAt(tall, at - QPoint(0, rows));
-    PictureBox* desktopSource = box(desktopScreen.picture().source);
-    desktopSource->setBoxSize(tall.size());
-    desktopSource->setPicture(tall);
-}
-
-void ScreenPictures::applyDualMode() {
-    Lanceur& main = m_editor.lanceur();
-    const int rows = dualScreenRows();
-    box(navigationScreen.picture().working)
-        ->drawAt(box(navigationScreen.picture().source)->picture().picture(),
-                 offsetOf(navigationScreen.picture().working));
-    if (rows) {
-        runOnIntoDesktop(rows);
-    } else {
-        box(desktopScreen.picture().working)
-            ->drawAt(box(desktopScreen.picture().source)->picture().picture(),
-                     offsetOf(desktopScreen.picture().working));
+    Skin& skin = m_editor.skin();
+    const QString working = qs(screen.picture().working);
+    if (skin.picture(qs(screen.picture().source)).picture().isNull()) {
+        showState(screen);
+        return;
     }
-    // While the desktop continues the navigation picture it has no picture of its own to move.
-    // Back in "Mode A" its arrows and import work again; its step slider stays locked until the
-    // next import of a desktop picture.
-    for (std::string_view arrow : desktopScreen.arrows)
-        main.control<QPushButton>(qs(arrow))->setEnabled(rows == 0);
-    for (std::string_view button : {desktopScreen.fit, desktopScreen.fill})
-        main.control<QPushButton>(qs(button))->setEnabled(rows == 0);
-    box(desktopScreen.picture().working)->setDraggable(rows == 0);
-    main.control<QPushButton>(qs(desktopScreen.import))->setEnabled(rows == 0);
-    main.control<QSlider>(qs(desktopScreen.slider))->setEnabled(false);
+    const Skin::Fit wanted = cover ? Skin::Fit::Cover : Skin::Fit::Inside;
+    const bool again = skin.fit(working) == wanted && skin.offset(working) == QPoint(0, 0);
+    Skin::Edit edit(skin, Skin::EditKind::Fit, working);
+    skin.setFit(working, again ? Skin::Fit::None : wanted);
+    placeAt(screen, QPoint(0, 0));
+    showState(screen);
+}
+
+void ScreenPictures::chooseDualMode(Skin::DualMode mode) {
+    Skin& skin = m_editor.skin();
+    {
+        // A click runs the mode's steps, on the mode already chosen too: the screens' sources
+        // are drawn again over what they show.
+        Skin::Edit edit(skin, Skin::EditKind::Mode, QStringLiteral("dual"));
+        skin.setDualMode(mode);
+        screenplacing::compose(skin, screenplacing::navigation(), true);
+        if (mode == Skin::DualMode::Off) {
+            // In "Mode A" the desktop shows its own source again, the picture it continued
+            // after a dual mode, and may move it.
+            skin.setPlaceable(qs(screenplacing::desktop().working), true);
+            screenplacing::compose(skin, screenplacing::desktop(), true);
+        }
+    }
+    showState();
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QPoint>
+#include <memory>
 #include <string_view>
 
+#include "core/skin/Skin.h"
 #include "ui/lanceur/ScreenGroup.h"
 
 class Editor;
@@ -21,32 +23,33 @@ public:
 private:
     using Screen = ScreenGroup;
 
+    // The user's actions, each an edit of the skin.
     void choose(const Screen& screen);
     void import(const Screen& screen);
     void importFile(const Screen& screen, const QString& path);
-    bool canImport(const Screen& screen) const;
     void nudge(const Screen& screen, QPoint direction);
+    // "Ajuster" (`cover` false) or "Remplir" (`cover` true): the imported picture scaled into
+    // the screen, from the corner; a second click on the same one, with the picture unmoved,
+    // goes back to 1:1.
+    void scaleToScreen(const Screen& screen, bool cover);
+    void chooseDualMode(Skin::DualMode mode);
+    void wireMouse(const Screen& screen);
+
     // Draws the screen's source at `at` and keeps that place, as the arrows do.
     void placeAt(const Screen& screen, QPoint at);
-    // Replaces the source by a copy scaled to the screen, whole inside it on black (`cover`
-    // false) or covering it, cut at the edges (`cover` true), and places it at the corner.
-    void scaleToScreen(const Screen& screen, bool cover);
-    void wireMouse(const Screen& screen);
-    // The arrows, the step slider, the fit and fill buttons and the mouse.
-    void setNudgeEnabled(const Screen& screen, bool enabled);
-    // How many rows below the navigation screen's top row the desktop starts in the selected
-    // dual-screen mode; 0 in "Mode A".
-    int dualScreenRows() const;
-    // Draws the navigation screen's source into the emptied desktop, `rows` further down, and
-    // makes it the desktop's source.
-    void runOnIntoDesktop(int rows);
-    void applyDualMode();
+    // An import is offered unless the desktop continues the navigation picture.
+    bool canImport(const Screen& screen) const;
+    // The controls follow the skin: the arrows, the step slider, the fit and fill buttons and
+    // the mouse of a screen whose picture may be moved; the dual-screen option chosen.
+    void showState();
+    void showState(const Screen& screen);
 
     PictureBox* box(std::string_view name) const;
     QPoint offsetOf(std::string_view working) const;
 
     Editor& m_editor;
-    // Where the screen being dragged with the mouse stood when the drag began.
+    // Where the screen being dragged with the mouse stood when the drag began; the drag is one
+    // edit from press to release.
     QPoint m_dragStart;
-    bool m_dragging = false;
+    std::unique_ptr<Skin::Edit> m_drag;
 };

@@ -95,6 +95,22 @@ std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
     return image;
 }
 
+std::optional<QImage> decode(const QByteArray& bytes) {
+    if (bytes.startsWith("BM")) {
+        if (allocationLimit() > 0 && bytes.size() > 2 * allocationLimit() + (1 << 20))
+            return std::nullopt;
+        return readBmp(bytes);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
 QString problem(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return QStringLiteral("missing");

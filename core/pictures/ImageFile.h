@@ -14,6 +14,9 @@ namespace imagefile {
 // copied), for a caller that looks at them again.
 std::optional<QImage> read(const QString& path, QByteArray* bytesRead = nullptr);
 
+// Decodes the picture whose whole file is `bytes`, with the same care as read().
+std::optional<QImage> decode(const QByteArray& bytes);
+
 // Why read() found no picture in the file at `path`, in a few English words for a message:
 // "missing", "empty", "cut short", "not a picture", or the system's reason the file could not
 // be opened. Meant for a file read() has just refused; it reads the file again to tell.

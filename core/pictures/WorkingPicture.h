@@ -33,6 +33,18 @@ public:
 
     QImage displayed() const;
 
+    // The same box showing the same pixels, however its pictures were made.
+    bool samePixelsAs(const WorkingPicture& other) const {
+        return sameAs(other) || (m_size == other.m_size && m_background == other.m_background &&
+                                 m_picture == other.m_picture && m_drawing == other.m_drawing);
+    }
+
+    // The memory its own picture and drawing layer take.
+    qint64 memoryBytes() const {
+        return (m_picture.isNull() ? 0 : m_picture.sizeInBytes()) +
+               (m_drawing.isNull() ? 0 : m_drawing.sizeInBytes());
+    }
+
     // The same box showing the same pictures (images compared by identity, not pixel by pixel).
     bool sameAs(const WorkingPicture& other) const {
         return m_size == other.m_size && m_background == other.m_background &&

@@ -1,48 +1,111 @@
 #include "core/skin/Skin.h"
 
-#include <QMetaObject>
 #include <QSet>
-#include <QUndoCommand>
 
+#include "core/colours/ColourRows.h"
+#include "core/pictures/ImageFile.h"
+#include "core/preview/SkinPreview.h"
 #include "core/state/SkinLayout.h"
 
 namespace {
 
-// One step of the history: the skin before and after it. The pictures inside are shared with
-// the document, so a step costs only the pictures it changed.
-class SkinStep : public QUndoCommand {
+// Pictures are compared pixel by pixel: a picture read again from the same file is no change.
+bool samePictures(const QHash<QString, WorkingPicture>& a,
+                  const QHash<QString, WorkingPicture>& b) {
+    if (a.size() != b.size()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        const auto other = b.find(it.key());
+        if (other == b.end() || !other->samePixelsAs(*it)) return false;
+    }
+    return true;
+}
+
+bool sameContent(const Skin::Content& a, const Skin::Content& b) {
+    if (a.texts != b.texts || a.offsets != b.offsets || a.placeable != b.placeable ||
+        a.fits != b.fits || a.dualMode != b.dualMode || a.menuPicture != b.menuPicture ||
+        a.smallProgress != b.smallProgress || a.startupAudio != b.startupAudio ||
+        a.shutdownAudio != b.shutdownAudio || a.companions.size() != b.companions.size() ||
+        a.sourceFiles.size() != b.sourceFiles.size() || !samePictures(a.pictures, b.pictures))
+        return false;
+    for (auto it = a.companions.begin(); it != a.companions.end(); ++it)
+        if (b.companions.value(it.key()) != *it) return false;
+    for (auto it = a.sourceFiles.begin(); it != a.sourceFiles.end(); ++it)
+        if (b.sourceFiles.value(it.key()) != *it) return false;
+    return true;
+}
+
+// The content as a step keeps it: an imported source whose file is kept is held as that file,
+// not as its decoded picture (a camera's photo takes ten times more decoded).
+Skin::Content withoutDecodedSources(Skin::Content content) {
+    for (auto it = content.sourceFiles.begin(); it != content.sourceFiles.end(); ++it) {
+        auto picture = content.pictures.find(it.key());
+        if (picture == content.pictures.end() || picture->picture().isNull()) continue;
+        *picture = WorkingPicture(picture->size(), picture->background());
+    }
+    return content;
+}
+
+qint64 bytesOf(const QImage& image) { return image.isNull() ? 0 : image.sizeInBytes(); }
+
+// What one side of a step holds that the other does not.
+qint64 costOf(const Skin::Content& side, const Skin::Content& other) {
+    qint64 cost = 0;
+    for (auto it = side.pictures.begin(); it != side.pictures.end(); ++it) {
+        const auto was = other.pictures.find(it.key());
+        if (was != other.pictures.end() && was->sameAs(*it)) continue;
+        cost += it->memoryBytes();
+    }
+    for (auto it = side.companions.begin(); it != side.companions.end(); ++it)
+        if (other.companions.value(it.key()).cacheKey() != it->cacheKey()) cost += bytesOf(*it);
+    for (auto it = side.sourceFiles.begin(); it != side.sourceFiles.end(); ++it)
+        if (other.sourceFiles.value(it.key()).constData() != it->constData()) cost += it->size();
+    return cost;
+}
+
+// One step of the history: the skin before and after one edit. The pictures inside are shared
+// with the document, so a step costs only what the edit changed.
+class SkinStep : public SkinHistory::Step {
 public:
-    SkinStep(Skin& skin, Skin::Content before, Skin::Content after, QString textField)
+    SkinStep(Skin& skin, Skin::EditKind kind, QString key, const Skin::Content& before,
+             const Skin::Content& after)
         : m_skin(skin),
-          m_before(std::move(before)),
-          m_after(std::move(after)),
-          m_textField(std::move(textField)) {}
+          m_kind(kind),
+          m_key(std::move(key)),
+          m_before(withoutDecodedSources(before)),
+          m_after(withoutDecodedSources(after)) {
+        m_cost = costOf(m_before, m_after) + costOf(m_after, m_before);
+    }
 
     // Keystrokes in one field follow each other as steps that merge into one.
-    int id() const override { return m_textField.isEmpty() ? -1 : 1; }
+    int id() const override { return m_kind == Skin::EditKind::Text ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const SkinStep*>(other);
-        if (next->m_textField != m_textField) return false;
+        if (next->m_kind != m_kind || next->m_key != m_key) return false;
         m_after = next->m_after;
+        m_cost = costOf(m_before, m_after) + costOf(m_after, m_before);
         return true;
     }
 
     void undo() override { m_skin.restore(m_before); }
-    void redo() override {
-        // Pushed after the change was made: the first redo has nothing to do.
-        if (m_done) m_skin.restore(m_after);
-        m_done = true;
-    }
+    void redo() override { m_skin.restore(m_after); }
+    qint64 cost() const override { return m_cost; }
 
 private:
     Skin& m_skin;
+    Skin::EditKind m_kind;
+    QString m_key;
     Skin::Content m_before;
     Skin::Content m_after;
-    QString m_textField;
-    bool m_done = false;
+    qint64 m_cost = 0;
 };
 
 }  // namespace
+
+Skin::Edit::Edit(Skin& skin, EditKind kind, QString key) : m_skin(skin) {
+    m_skin.beginEdit(kind, key);
+}
+
+Skin::Edit::~Edit() { m_skin.endEdit(); }
 
 Skin::Skin(QObject* parent) : QObject(parent) {
     // A blank skin: every picture at its size on its background, before anything is loaded.
@@ -69,16 +132,22 @@ Skin::Skin(QObject* parent) : QObject(parent) {
         m_content.pictures.insert(
             qs(icon.working),
             WorkingPicture(QSize(skinlayout::iconSize, skinlayout::iconSize), seeThroughGreen));
-    m_stepBase = m_content;
-    connect(&m_history, &QUndoStack::cleanChanged, this, [this] { announceModified(); });
+    connect(&m_history, &SkinHistory::cleanChanged, this, [this] { announceModified(); });
 }
 
 void Skin::setText(const QString& field, const QString& text) {
     auto it = m_content.texts.find(field);
     if (it != m_content.texts.end() && *it == text) return;
     m_content.texts.insert(field, text);
-    touched(field);
     emit textChanged(field, text);
+    // The menu background takes the colour of a ClientBG text of its own, never a default;
+    // setting it erases what was drawn into the box.
+    if (field == u"ClientBG")
+        if (const colourrows::Row* row = colourrows::find("ClientBG"))
+            if (const std::optional<QColor> c = skinpreview::menuBackgroundColour(*row, text))
+                editPicture(QString::fromLatin1(skinlayout::submenu.working.data(),
+                                                qsizetype(skinlayout::submenu.working.size())),
+                            [&c](WorkingPicture& p) { p.setBackground(*c); });
 }
 
 void Skin::setPicture(const QString& name, const WorkingPicture& picture) {
@@ -91,7 +160,6 @@ void Skin::setCompanion(const QString& name, const QImage& image) {
         m_content.companions.remove(name);
     else
         m_content.companions.insert(name, image);
-    touched(QString());
     emit companionChanged(name);
 }
 
@@ -99,21 +167,56 @@ void Skin::setOffset(const QString& name, QPoint offset) {
     auto it = m_content.offsets.find(name);
     if (it != m_content.offsets.end() && *it == offset) return;
     m_content.offsets.insert(name, offset);
-    touched(QString());
     emit offsetChanged(name);
+}
+
+void Skin::setPlaceable(const QString& working, bool placeable) {
+    if (m_content.placeable.contains(working) == placeable) return;
+    if (placeable)
+        m_content.placeable.insert(working);
+    else
+        m_content.placeable.remove(working);
+    emit placeableChanged(working, placeable);
+}
+
+void Skin::setFit(const QString& working, Fit fit) {
+    if (this->fit(working) == fit) return;
+    if (fit == Fit::None)
+        m_content.fits.remove(working);
+    else
+        m_content.fits.insert(working, fit);
+    emit fitChanged(working, fit);
+}
+
+void Skin::setSourceFile(const QString& name, const QByteArray& file) {
+    if (file.isNull())
+        m_content.sourceFiles.remove(name);
+    else
+        m_content.sourceFiles.insert(name, file);
+}
+
+void Skin::setDualMode(DualMode mode) {
+    if (m_content.dualMode == mode) return;
+    m_content.dualMode = mode;
+    emit dualModeChanged(mode);
 }
 
 void Skin::setMenuPicture(bool picture) {
     if (m_content.menuPicture == picture) return;
     m_content.menuPicture = picture;
-    touched(QString());
     emit menuPictureChanged(picture);
 }
 
 void Skin::setSmallProgress(bool small) {
     if (m_content.smallProgress == small) return;
     m_content.smallProgress = small;
-    touched(QString());
+    // The progress-bar bitmaps take the chosen width; what they show stays, cut or uncovered.
+    for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
+        const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[std::size_t(i)];
+        const int width = small ? skinlayout::smallProgressWidth : bar.width;
+        editPicture(QString::fromLatin1(bar.working.data(), qsizetype(bar.working.size())),
+                    [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
+    }
     emit smallProgressChanged(small);
 }
 
@@ -125,70 +228,60 @@ void Skin::setJingle(Jingle which, const QString& path) {
     QString& slot = which == Jingle::Startup ? m_content.startupAudio : m_content.shutdownAudio;
     if (slot == path) return;
     slot = path;
-    touched(QString());
     emit jingleChanged(which);
 }
 
-void Skin::touched(const QString& textField) {
-    if (m_restoring) return;
-    const QString field = textField.isEmpty() ? QStringLiteral("*") : textField;
-    if (!m_pending) {
-        m_pending = true;
-        m_pendingField = field;
-        // The step is recorded once the event that made the change is handled, or once a
-        // held gesture ends.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_held) commitStep();
-            },
-            Qt::QueuedConnection);
-        announceModified();
-    } else if (m_pendingField != field) {
-        m_pendingField = QStringLiteral("*");
-    }
+void Skin::beginEdit(EditKind kind, const QString& key) {
+    if (m_editDepth++ > 0) return;
+    m_editBase = m_content;
+    m_editKind = kind;
+    m_editKey = key;
 }
 
-void Skin::commitStep() {
-    if (!m_pending) return;
-    m_pending = false;
-    const QString field = m_pendingField == u"*" ? QString() : m_pendingField;
-    m_history.push(new SkinStep(*this, m_stepBase, m_content, field));
-    m_stepBase = m_content;
+void Skin::endEdit() {
+    if (--m_editDepth > 0) return;
+    // An edit that changed nothing (a click on what was already chosen) is no step.
+    if (!sameContent(m_editBase, m_content))
+        m_history.push(new SkinStep(*this, m_editKind, m_editKey, m_editBase, m_content));
+    m_editBase = Content();
     announceModified();
 }
 
-void Skin::holdSteps(bool hold) {
-    m_held = hold;
-    if (!hold) commitStep();
+void Skin::undo() {
+    if (!isEditing()) m_history.undo();
+}
+
+void Skin::redo() {
+    if (!isEditing()) m_history.redo();
 }
 
 void Skin::markSaved() {
-    commitStep();
     m_history.setClean();
     announceModified();
 }
 
 void Skin::resetHistory() {
-    m_pending = false;
     m_history.clear();
-    m_stepBase = m_content;
     announceModified();
 }
 
 void Skin::restore(const Content& content) {
-    m_restoring = true;
-    const Content old = std::exchange(m_content, content);
-    announceDifferences(old, content);
-    // The views may change the skin while they follow (a colour repaints the menu
-    // background): what was restored stands, and they follow it once more.
-    if (!sameContent(m_content, content)) {
-        const Content followed = std::exchange(m_content, content);
-        announceDifferences(followed, content);
-        m_content = content;
+    Content target = content;
+    // Imported sources kept as their files are decoded again, unless the skin holds that very
+    // file decoded already.
+    for (auto it = target.sourceFiles.begin(); it != target.sourceFiles.end(); ++it) {
+        auto picture = target.pictures.find(it.key());
+        if (picture == target.pictures.end() || !picture->picture().isNull()) continue;
+        const auto current = m_content.pictures.find(it.key());
+        if (m_content.sourceFiles.value(it.key()).constData() == it->constData() &&
+            current != m_content.pictures.end() && !current->picture().isNull()) {
+            *picture = *current;
+        } else if (const std::optional<QImage> decoded = imagefile::decode(*it)) {
+            picture->setPicture(*decoded);
+        }
     }
-    m_restoring = false;
-    m_stepBase = m_content;
+    const Content old = std::exchange(m_content, target);
+    announceDifferences(old, m_content);
     emit restored();
 }
 
@@ -211,25 +304,19 @@ void Skin::announceDifferences(const Content& old, const Content& now) {
     offsets.unite(QSet<QString>(old.offsets.keyBegin(), old.offsets.keyEnd()));
     for (const QString& name : offsets)
         if (old.offsets.value(name) != now.offsets.value(name)) emit offsetChanged(name);
+    for (const QString& name : old.placeable + now.placeable)
+        if (old.placeable.contains(name) != now.placeable.contains(name))
+            emit placeableChanged(name, now.placeable.contains(name));
+    QSet<QString> fitted(now.fits.keyBegin(), now.fits.keyEnd());
+    fitted.unite(QSet<QString>(old.fits.keyBegin(), old.fits.keyEnd()));
+    for (const QString& name : fitted)
+        if (old.fits.value(name, Fit::None) != now.fits.value(name, Fit::None))
+            emit fitChanged(name, now.fits.value(name, Fit::None));
+    if (old.dualMode != now.dualMode) emit dualModeChanged(now.dualMode);
     if (old.menuPicture != now.menuPicture) emit menuPictureChanged(now.menuPicture);
     if (old.smallProgress != now.smallProgress) emit smallProgressChanged(now.smallProgress);
     if (old.startupAudio != now.startupAudio) emit jingleChanged(Jingle::Startup);
     if (old.shutdownAudio != now.shutdownAudio) emit jingleChanged(Jingle::Shutdown);
-}
-
-bool Skin::sameContent(const Content& a, const Content& b) {
-    if (a.texts != b.texts || a.offsets != b.offsets || a.menuPicture != b.menuPicture ||
-        a.smallProgress != b.smallProgress || a.startupAudio != b.startupAudio ||
-        a.shutdownAudio != b.shutdownAudio || a.pictures.size() != b.pictures.size() ||
-        a.companions.size() != b.companions.size())
-        return false;
-    for (auto it = a.pictures.begin(); it != a.pictures.end(); ++it) {
-        const auto other = b.pictures.find(it.key());
-        if (other == b.pictures.end() || !other->sameAs(*it)) return false;
-    }
-    for (auto it = a.companions.begin(); it != a.companions.end(); ++it)
-        if (b.companions.value(it.key()).cacheKey() != it->cacheKey()) return false;
-    return true;
 }
 
 void Skin::announceModified() {

@@ -4,23 +4,31 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
-#include <QUndoStack>
 
 #include "core/pictures/WorkingPicture.h"
+#include "core/skin/SkinHistory.h"
 
 // The skin being edited: everything a saved skin is made of. The windows are views of it: their
 // picture boxes show its pictures and their fields its texts, and every change, whoever makes
 // it, is announced so that each view follows.
 //
-// Every change a user makes becomes one step of the undo history. The document gathers the
-// changes of one user action (they all happen while one event is handled) and records them as
-// one step once the event is done, so no handler has to say where a step begins or ends.
+// A user's action is an edit: the handler opens an Edit of the action's kind around what it
+// changes, and the change becomes one step of the history when the edit ends. Edits of one
+// kind on one key (keystrokes in one field) merge into one step; a gesture that spans many
+// events (a drag of the mouse) keeps its Edit open from press to release. What the program
+// changes outside an edit (loading the skin it starts with) is no step.
 class Skin : public QObject {
     Q_OBJECT
 
 public:
     enum class Jingle { Startup, Shutdown };
+    // How the navigation screen's picture runs on into the desktop below it: not at all, or
+    // with the desktop starting 170 ("Mode B") or 255 ("Mode C") rows below its top row.
+    enum class DualMode { Off, B, C };
+    // How an imported picture is scaled into its screen: at 1:1, whole inside it, or covering it.
+    enum class Fit { None, Inside, Cover };
 
     // The whole skin as one value. Copies are cheap: the pictures are shared until changed.
     struct Content {
@@ -32,10 +40,35 @@ public:
         QHash<QString, QImage> companions;
         // Where each movable picture's source is drawn into its working picture.
         QHash<QString, QPoint> offsets;
+        // The working pictures whose source is an imported picture: those may be moved and
+        // scaled.
+        QSet<QString> placeable;
+        // How each imported picture is scaled into its working picture; None when absent.
+        QHash<QString, Fit> fits;
+        // The encoded file of each imported source, by source name: the history keeps these
+        // instead of the decoded pictures.
+        QHash<QString, QByteArray> sourceFiles;
+        DualMode dualMode = DualMode::Off;
         bool menuPicture = false;    // the drop-down menu has a picture background
         bool smallProgress = false;  // the progress-bar bitmaps are 16 pixels wide
         QString startupAudio;
         QString shutdownAudio;
+    };
+
+    // The kinds of edits a user makes; each is one kind of step.
+    enum class EditKind { Text, Choice, Import, Placement, Fit, Set, Jingle, Mode, Open };
+
+    // An edit in progress: the changes made while it lives are one step. An edit opened while
+    // another is open belongs to the outer one.
+    class Edit {
+    public:
+        Edit(Skin& skin, EditKind kind, QString key = {});
+        ~Edit();
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        Skin& m_skin;
     };
 
     explicit Skin(QObject* parent = nullptr);
@@ -43,6 +76,7 @@ public:
     const Content& content() const { return m_content; }
 
     QString text(const QString& field) const { return m_content.texts.value(field); }
+    // Sets a text field. The menu background takes the colour of a ClientBG text of its own.
     void setText(const QString& field, const QString& text);
 
     // The picture `name`; a name the skin does not hold gives an empty picture.
@@ -53,7 +87,6 @@ public:
     void editPicture(const QString& name, Change&& change) {
         WorkingPicture& picture = m_content.pictures[name];
         change(picture);
-        touched(QString());
         emit pictureChanged(name);
     }
     void setPicture(const QString& name, const WorkingPicture& picture);
@@ -65,6 +98,16 @@ public:
     QPoint offset(const QString& name) const { return m_content.offsets.value(name); }
     void setOffset(const QString& name, QPoint offset);
 
+    bool isPlaceable(const QString& working) const { return m_content.placeable.contains(working); }
+    void setPlaceable(const QString& working, bool placeable);
+    Fit fit(const QString& working) const { return m_content.fits.value(working, Fit::None); }
+    void setFit(const QString& working, Fit fit);
+    // The encoded file the source `name` was imported from, or nothing.
+    void setSourceFile(const QString& name, const QByteArray& file);
+
+    DualMode dualMode() const { return m_content.dualMode; }
+    void setDualMode(DualMode mode);
+
     bool menuPicture() const { return m_content.menuPicture; }
     void setMenuPicture(bool picture);
     bool smallProgress() const { return m_content.smallProgress; }
@@ -73,15 +116,14 @@ public:
     QString jingle(Jingle which) const;
     void setJingle(Jingle which, const QString& path);
 
-    // The history of the user's changes.
-    QUndoStack& history() { return m_history; }
-    // Records the changes made since the last step as a step of their own, if any.
-    void commitStep();
-    // While held, the changes of the events that follow gather into one step, recorded when
-    // released: a gesture that spans many events (a drag of the mouse) is one step.
-    void holdSteps(bool hold);
-    // Changes not yet saved: a step since the last open or save, or changes not yet recorded.
-    bool isModified() const { return m_pending || !m_history.isClean(); }
+    // The history of the user's edits.
+    SkinHistory& history() { return m_history; }
+    // Undoes or redoes a step; nothing while an edit is open.
+    void undo();
+    void redo();
+    bool isEditing() const { return m_editDepth > 0; }
+    // Changes not yet saved: a step since the last open or save.
+    bool isModified() const { return !m_history.isClean(); }
     // The skin now is what was opened or saved: the present point becomes the unmodified one.
     void markSaved();
     // Forgets the history (the skin loaded at start-up is no step to undo).
@@ -95,6 +137,9 @@ signals:
     void pictureChanged(const QString& name);
     void companionChanged(const QString& name);
     void offsetChanged(const QString& name);
+    void placeableChanged(const QString& working, bool placeable);
+    void fitChanged(const QString& working, Skin::Fit fit);
+    void dualModeChanged(Skin::DualMode mode);
     void menuPictureChanged(bool picture);
     void smallProgressChanged(bool small);
     void jingleChanged(Skin::Jingle which);
@@ -103,20 +148,17 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    // Notes a change for the next step; `textField` names the field when a text changed.
-    void touched(const QString& textField);
+    void beginEdit(EditKind kind, const QString& key);
+    void endEdit();
     void announceModified();
     // Announces every part of the skin that differs between `old` and `now`.
     void announceDifferences(const Content& old, const Content& now);
-    static bool sameContent(const Content& a, const Content& b);
 
     Content m_content;
-    Content m_stepBase;  // the content when the last step was recorded
-    bool m_pending = false;
-    bool m_restoring = false;
-    bool m_held = false;
-    // The one text field the pending changes touched, "" when none, "*" for other changes.
-    QString m_pendingField;
-    QUndoStack m_history;
+    Content m_editBase;  // the content when the outermost open edit began
+    EditKind m_editKind = EditKind::Text;
+    QString m_editKey;
+    int m_editDepth = 0;
+    SkinHistory m_history;
     bool m_announcedModified = false;
 };

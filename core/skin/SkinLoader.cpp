@@ -106,6 +106,9 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
             p.setSize(file->size());
             p.setPicture(*file);
         });
+        // The source is the file now, shown 1:1, no longer an imported picture.
+        skin.setSourceFile(qs(screen.source), QByteArray());
+        skin.setFit(qs(screen.working), Skin::Fit::None);
         if (fromSkin) {
             // The skin's own picture is placed afresh, at the top-left corner.
             const QPoint at(0, 0);

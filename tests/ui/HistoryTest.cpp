@@ -3,6 +3,7 @@
 // closing a window with unsaved changes asks first.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -225,6 +226,155 @@ private slots:
         s.main().wizard()->setCurrentIndex(3);
         s.settle();
         QCOMPARE(e.skin().history().count(), steps);
+    }
+
+    // Undoing "Mode B" takes the option back with it: the next nudge of the navigation screen
+    // leaves the desktop alone.
+    void undoingTheDualModeTakesTheOptionBack() {
+        Started s;
+        Editor& e = *s.e;
+        s.main().wizard()->setCurrentIndex(2);
+        const QString path = s.f.data(QStringLiteral("Pictures/tall.bmp"));
+        saveImage(path, filled(QSize(256, 450), Qt::red));
+        answer::fileDialog(path);
+        s.click(s.main(), "CmdImportImageFile");
+        const QImage desktop =
+            s.main().control<PictureBox>(QStringLiteral("ImgDesktop"))->displayed();
+        s.click(s.main(), "OptDual02");
+        QVERIFY(s.main().control<PictureBox>(QStringLiteral("ImgDesktop"))->displayed() != desktop);
+
+        s.undo(&s.main());
+        QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptDualOff"))->isChecked());
+        QCOMPARE(e.skin().dualMode(), Skin::DualMode::Off);
+        QCOMPARE(s.main().control<PictureBox>(QStringLiteral("ImgDesktop"))->displayed(), desktop);
+        s.click(s.main(), "CmdBasFile");
+        QCOMPARE(s.main().control<PictureBox>(QStringLiteral("ImgDesktop"))->displayed(), desktop);
+        s.redo(&s.main());  // the nudge is gone: nothing to redo
+        QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptDualOff"))->isChecked());
+    }
+
+    // What may be used follows the skin through undo and redo: the arrows of an imported
+    // picture, and the menu background's list under its picture option.
+    void enabledStatesFollowUndoAndRedo() {
+        Started s;
+        Editor& e = *s.e;
+        auto arrowsOn = [&s] {
+            return s.main().control<QPushButton>(QStringLiteral("CmdBasLogo"))->isEnabled() &&
+                   s.main().control<QPushButton>(QStringLiteral("CmdAjusterLogo"))->isEnabled();
+        };
+        QVERIFY(!arrowsOn());
+        const QString path = s.f.data(QStringLiteral("Pictures/one.bmp"));
+        saveImage(path, filled(QSize(300, 250), Qt::red));
+        answer::fileDialog(path);
+        s.click(s.main(), "cmdimportimage01");
+        QVERIFY(arrowsOn());
+        s.choose(s.main(), "CbEcranLancement01", QStringLiteral("Ambre"));
+        QVERIFY(!arrowsOn());
+        s.undo(&s.main());  // the choice: the imported picture and its arrows come back
+        QVERIFY(arrowsOn());
+        s.undo(&s.main());  // the import
+        QVERIFY(!arrowsOn());
+        s.redo(&s.main());
+        QVERIFY(arrowsOn());
+
+        auto* list = e.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"));
+        QVERIFY(!list->isEnabled());
+        s.click(e.ini(), "Option2");
+        QVERIFY(list->isEnabled());
+        s.undo(&s.main());
+        QVERIFY(!list->isEnabled());
+        QVERIFY(e.ini().control<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    }
+
+    // Clearing ClientBG and typing a colour is one step, as in any other colour field; typing
+    // in one field and then in another is two.
+    void typingInAFieldIsOneStepAndAnotherFieldTheNext() {
+        Started s;
+        Editor& e = *s.e;
+        s.click(s.main(), "CmdEditAvancee");
+        auto* clientBG = e.ini().control<QLineEdit>(QStringLiteral("ClientBG"));
+        auto* cursor = e.ini().control<QLineEdit>(QStringLiteral("FileSelectCursor"));
+        const QString clientBefore = clientBG->text();
+        const QString cursorBefore = cursor->text();
+        const int steps = e.skin().history().count();
+        clientBG->setFocus();
+        clientBG->selectAll();
+        QTest::keyClick(clientBG, Qt::Key_Delete);
+        QTest::keyClicks(clientBG, QStringLiteral("A0B0C0"));
+        QCOMPARE(e.skin().history().count(), steps + 1);
+        cursor->setFocus();
+        cursor->selectAll();
+        QTest::keyClicks(cursor, QStringLiteral("FF8000"));
+        QCOMPARE(e.skin().history().count(), steps + 2);
+
+        s.undo(cursor);
+        QCOMPARE(cursor->text(), cursorBefore);
+        QCOMPARE(clientBG->text(), QStringLiteral("A0B0C0"));
+        s.undo(cursor);
+        QCOMPARE(clientBG->text(), clientBefore);
+    }
+
+    // "Ajuster" and "Remplir" scale the imported picture, whichever came first; a click that
+    // changes nothing adds no step.
+    void fitAndFillSwitchOnTheImportedPicture() {
+        Started s;
+        Editor& e = *s.e;
+        const QString path = s.f.data(QStringLiteral("Pictures/wide.bmp"));
+        saveImage(path, filled(QSize(800, 150), Qt::red));
+        answer::fileDialog(path);
+        s.click(s.main(), "cmdimportimage01");
+        auto shown = [&s] {
+            return s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed();
+        };
+        s.click(s.main(), "CmdAjusterLogo");
+        QCOMPARE(shown().pixelColor(128, 5), QColor(Qt::black));  // whole inside: bars
+        const int steps = e.skin().history().count();
+        s.click(s.main(), "CmdRemplirLogo");
+        QCOMPARE(shown().pixelColor(128, 5), QColor(Qt::red));  // covered
+        QCOMPARE(e.skin().history().count(), steps + 1);
+        s.click(s.main(), "CmdAjusterLogo");
+        QCOMPARE(shown().pixelColor(128, 5), QColor(Qt::black));
+        QVERIFY(s.main().control<QPushButton>(QStringLiteral("CmdAjusterLogo"))->isChecked());
+        QVERIFY(!s.main().control<QPushButton>(QStringLiteral("CmdRemplirLogo"))->isChecked());
+        s.click(s.main(), "CmdAjusterLogo");  // again, unmoved: back to 1:1
+        QCOMPARE(shown().pixelColor(128, 5), QColor(Qt::red));
+        QCOMPARE(shown().pixelColor(128, 191), QColor(Qt::black));
+
+        // A click that changes nothing is no step: the same choice twice.
+        const int before = e.skin().history().count();
+        s.choose(s.main(), "CbEcranLancement01", QStringLiteral("Ambre"));
+        s.choose(s.main(), "CbEcranLancement01", QStringLiteral("Ambre"));
+        QCOMPARE(e.skin().history().count(), before + 1);
+    }
+
+    // Ten imports of a large photo keep, in the history, no decoded copy of the photo.
+    void importsDoNotFillTheHistoryWithDecodedPhotos() {
+        Started s;
+        Editor& e = *s.e;
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        qint64 files = 0;
+        for (int i = 0; i < 10; ++i) {
+            photo.fill(QColor(i * 20, 90, 160));
+            const QString path = s.f.data(QStringLiteral("Pictures/photo%1.jpg").arg(i));
+            saveImage(path, photo, "JPEG");
+            files += QFileInfo(path).size();
+            answer::fileDialog(path);
+            s.click(s.main(), "cmdimportimage01");
+        }
+        const qint64 decoded = photo.sizeInBytes();
+        QVERIFY2(e.skin().history().memoryUsed() < files + decoded,
+                 qPrintable(QString::number(e.skin().history().memoryUsed())));
+        s.undo(&s.main());
+        QCOMPARE(
+            s.main().control<PictureBox>(QStringLiteral("ImglogoTemp"))->picture().picture().size(),
+            QSize(3000, 2000));
+        QVERIFY(qAbs(s.main()
+                         .control<PictureBox>(QStringLiteral("ImglogoTemp"))
+                         ->picture()
+                         .picture()
+                         .pixelColor(100, 100)
+                         .red() -
+                     8 * 20) <= 3);
     }
 
     void theSkinIsUnmodifiedAfterOpeningAndSaving() {

@@ -215,18 +215,17 @@ private slots:
     }
 
     // A drag that goes away and comes back to where it began leaves the picture where it
-    // was, and one Ctrl+Z takes the whole gesture back, not a part of it.
+    // was, and changes nothing: no step, not even a part of the gesture.
     void aDragBackToItsStart() {
         Started s;
         const QImage picture = pattern(QSize(300, 300));
         s.import(Client, picture);
         const QImage before = s.shown(Client);
+        const int steps = s.steps();
         s.drag(s.box("imgclient"), QPoint(50, 50), {QPoint(80, 90), QPoint(50, 50)});
         QCOMPARE(s.offset(Client), QPoint(0, 0));
         QVERIFY(samePixels(s.shown(Client), before));
-        s.undo();
-        QCOMPARE(s.offset(Client), QPoint(0, 0));
-        QVERIFY(samePixels(s.shown(Client), before));
+        QCOMPARE(s.steps(), steps);
         QVERIFY(samePixels(s.source(Client), picture));
     }
 
@@ -323,8 +322,7 @@ private slots:
         // The whole photo, 256x170, on black bars of 11 rows above and below.
         const QImage fitted = s.shown(Logo);
         QCOMPARE(s.offset(Logo), QPoint(0, 0));
-        QCOMPARE(s.source(Logo).size(), QSize(256, 192));
-        QVERIFY(samePixels(s.source(Logo), fitted));
+        QCOMPARE(s.source(Logo).size(), QSize(6000, 4000));  // the photo stays as imported
         QCOMPARE(runFromTop(fitted, 128, Tone::Black), 11);
         QCOMPARE(runFromBottom(fitted, 128, Tone::Black), 11);
         for (int y : {12, 96, 179}) {
@@ -369,7 +367,7 @@ private slots:
 
         const QImage covered = s.shown(Files);
         QCOMPARE(s.offset(Files), QPoint(0, 0));
-        QCOMPARE(s.source(Files).size(), QSize(256, 192));
+        QCOMPARE(s.source(Files).size(), QSize(6000, 4000));
         // No black anywhere: the corners show the photo.
         QCOMPARE(toneAt(covered, 0, 191), Tone::Blue);
         QCOMPARE(toneAt(covered, 255, 191), Tone::Yellow);
@@ -407,7 +405,8 @@ private slots:
         s.click(s.button("CmdAjuster", Files));
         // 170 rows of the navigation screen and the desktop's 192: 256x362, the 600x400
         // picture fitted to 256x170 in its middle.
-        QCOMPARE(s.source(Files).size(), QSize(256, 362));
+        QCOMPARE(s.source(Files).size(), QSize(600, 400));
+        QCOMPARE(s.source(Desktop).size(), QSize(256, 362));
         const QImage top = s.shown(Files);
         const QImage desktop = s.shown(Desktop);
         QCOMPARE(runFromTop(top, 128, Tone::Black), 96);
@@ -428,12 +427,12 @@ private slots:
         Started s;
         s.import(Text, filled(size, QColor(0, 160, 0)));
         s.click(s.button("CmdAjuster", Text));
-        QCOMPARE(s.source(Text).size(), QSize(256, 192));
+        QCOMPARE(s.source(Text).size(), size);
         // However thin, the picture stays, across the middle of the screen.
         QCOMPARE(toneAt(s.shown(Text), 127, 95), Tone::Green);
         s.undo();
         s.click(s.button("CmdRemplir", Text));
-        QCOMPARE(s.source(Text).size(), QSize(256, 192));
+        QCOMPARE(s.source(Text).size(), size);
         const QImage covered = s.shown(Text);
         for (QPoint p : {QPoint(0, 0), QPoint(255, 191), QPoint(128, 96)})
             QCOMPARE(toneAt(covered, p.x(), p.y()), Tone::Green);

@@ -400,10 +400,10 @@ private slots:
             !s.main().control<QPushButton>(QStringLiteral("CmdImportImageDesktop"))->isEnabled());
 
         // Mode A draws the desktop's source, now the tall picture, at the desktop's offset over
-        // what it shows; its arrows and import come back, its slider does not.
+        // what it shows; its arrows, slider and import come back.
         s.click("OptDualOff");
         QVERIFY(samePixels(s.shown("ImgDesktop"), drawnOver(modeC, tall, QPoint(5, 0))));
-        QCOMPARE(s.nudgeState(Desktop), (QList<bool>{true, true, true, true, false}));
+        QCOMPARE(s.nudgeState(Desktop), all(true));
         QVERIFY(
             s.main().control<QPushButton>(QStringLiteral("CmdImportImageDesktop"))->isEnabled());
     }
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptDualOff"))->isChecked());
         s.click("OptDualOff");
         QCOMPARE(s.shown("ImgDesktop").pixelColor(10, 10), QColor(Qt::green));
-        QCOMPARE(s.nudgeState(Desktop), (QList<bool>{true, true, true, true, false}));
+        QCOMPARE(s.nudgeState(Desktop), all(true));
     }
 
     void navigationArrowsRedrawTheDesktopOnlyInTheDualModes() {

@@ -230,7 +230,7 @@ private slots:
         QFETCH(int, iniLines);
         Started s;
         Editor& e = *s.e;
-        if (submenu) e.ini().control<QRadioButton>(QStringLiteral("Option2"))->setChecked(true);
+        if (submenu) e.ini().control<QRadioButton>(QStringLiteral("Option2"))->click();
         paintDistinctly(e);
         if (sp3)
             QTest::mouseClick(e.lanceur().control<QRadioButton>(QStringLiteral("OptSaveType2")),
@@ -276,7 +276,7 @@ private slots:
     void savingAgainAsksBeforeReplacing() {
         Started s;
         Editor& e = *s.e;
-        e.ini().control<QRadioButton>(QStringLiteral("Option2"))->setChecked(true);
+        e.ini().control<QRadioButton>(QStringLiteral("Option2"))->click();
         s.saveToCollection({QMessageBox::Ok});
         writeFile(s.skin(QStringLiteral("closebtn.gif")), "companion");
         const QMap<QString, QByteArray> first = snapshot(s.skin());
@@ -285,7 +285,7 @@ private slots:
         // No: M2, and not a byte changes.
         e.lanceur().control<PictureBox>(QStringLiteral("Imglogo"))->empty();
         e.lanceur().control<PictureBox>(QStringLiteral("Imglogo"))->setBackground(Qt::red);
-        e.ini().control<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+        e.ini().control<QRadioButton>(QStringLiteral("Option1"))->click();
         QStringList texts;
         s.saveToCollection({QMessageBox::No, QMessageBox::Ok}, &texts);
         QCOMPARE(texts, QStringList({QStringLiteral("Un skin de ce nom existe déjà\nVoulez-vous "
