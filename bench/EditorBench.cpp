@@ -23,6 +23,7 @@
 #include "bench/ChildProcess.h"
 #include "bench/Summary.h"
 #include "core/pictures/ImageFile.h"
+#include "core/skin/ScreenPlacing.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRender.h"
@@ -411,10 +412,10 @@ void Keystroke(benchmark::State& state, Repaint repaint) {
         // Each keystroke must have repainted each preview once: otherwise the figure would
         // measure nothing.
         if (counter.paints != 3 * n)
-            state.SkipWithError(("the previews were not each repainted: " +
-                                 std::to_string(counter.paints) + " paints for " +
-                                 std::to_string(n) + " keystrokes")
-                                    .c_str());
+            state.SkipWithError(
+                ("the previews were not each repainted: " + std::to_string(counter.paints) +
+                 " paints for " + std::to_string(n) + " keystrokes")
+                    .c_str());
         state.counters["paints_per_keystroke"] = n ? double(counter.paints) / double(n) : 0.0;
         for (PreviewView* view : views) {
             view->removeEventFilter(&counter);
@@ -637,6 +638,32 @@ void DecodePhoto(benchmark::State& state) {
 }
 BENCHMARK(DecodePhoto)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Ten imports of the same camera photo into one screen, each an edit of the skin as the picture
+// tabs make it: what the history keeps for them, beside one decoded photo.
+void TenImportsHistory(benchmark::State& state) {
+    const QString path = largePhoto();
+    const PeakMemory peak;
+    double historyMiB = 0;
+    for (auto _ : state) {
+        Skin skin;
+        for (int i = 0; i < 10; ++i) {
+            const std::optional<QImage> picture = imagefile::read(path);
+            QFile file(path);
+            if (!picture || !file.open(QIODevice::ReadOnly)) {
+                state.SkipWithError("the photo could not be read");
+                return;
+            }
+            Skin::Edit edit(skin, Skin::EditKind::Import, QStringLiteral("ImgDesktop"));
+            screenplacing::import(skin, skinlayout::screenPictures[3], *picture, file.readAll());
+        }
+        historyMiB = double(skin.history().memoryUsed()) / (1 << 20);
+    }
+    state.counters["history_MiB"] = historyMiB;
+    state.counters["decoded_photo_MiB"] = 6000.0 * 4000 * 4 / (1 << 20);
+    state.counters["peak_above_MiB"] = peak.aboveMiB();
+}
+BENCHMARK(TenImportsHistory)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- The closing table -------------------------------------------------------------------------
 
 std::vector<benchsummary::Row> summaryRows() {
@@ -728,6 +755,11 @@ std::vector<benchsummary::Row> summaryRows() {
          counter("ImportPhoto", "peak_above_MiB"),
          {counter("DecodePhoto", "peak_above_MiB")},
          atMost(1.1)},
+        // At most one decoded photo plus the ten files the steps keep: well under the photo.
+        {"history of ten 24-megapixel imports",
+         counter("TenImportsHistory", "history_MiB"),
+         {counter("TenImportsHistory", "decoded_photo_MiB")},
+         atMost(1.0)},
     };
 }
 
