@@ -126,6 +126,8 @@ void Editor::wireHistory() {
             m_skin.redo();
     }));
     connect(&m_skin, &Skin::restored, this, &Editor::followRestoredSkin);
+    // The main window's caption marks unsaved changes ("*Trelvane SCDS1"), and only them.
+    connect(&m_skin, &Skin::modifiedChanged, m_lanceur.get(), &QWidget::setWindowModified);
 }
 
 bool Editor::mayClose() {

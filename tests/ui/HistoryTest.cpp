@@ -381,14 +381,17 @@ private slots:
         Started s;
         Editor& e = *s.e;
         QVERIFY(!e.skin().isModified());
+        QVERIFY(!s.main().isWindowModified());
         e.lanceur().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("Neuf"));
         s.settle();
         QVERIFY(e.skin().isModified());
+        QVERIFY(s.main().isWindowModified());
         s.f.makeFolder(s.f.data(QStringLiteral("Collection")));
         answer::messageBox(QMessageBox::Ok);
         s.click(s.main(), "CmdSaveCollection");
         s.settle();
         QVERIFY(!e.skin().isModified());
+        QVERIFY(!s.main().isWindowModified());
         s.undo(&s.main());
         QVERIFY(e.skin().isModified());  // back before the saved point
         s.redo(&s.main());

@@ -24,7 +24,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("minimise");
         QTest::newRow("Lanceur") << "Lanceur"
-                                 << "Trelvane SCDS1" << QSize(774, 533) << true;
+                                 << "Trelvane SCDS1[*]" << QSize(774, 533) << true;
         QTest::newRow("LanceurINI")
             << "LanceurINI"
             << "Trelvane SCDS1 (Editeur skin.ini)" << QSize(772, 531) << true;

@@ -7,7 +7,8 @@
 #include "ui/widgets/TabControl.h"
 
 Lanceur::Lanceur()
-    : EditorWindow(QStringLiteral("Lanceur"), QStringLiteral("Trelvane SCDS1"), QSize(774, 533)) {
+    : EditorWindow(QStringLiteral("Lanceur"), QStringLiteral("Trelvane SCDS1[*]"),
+                   QSize(774, 533)) {
     m_wizard = new TabControl(this);
     m_wizard->setObjectName(QStringLiteral("SSTab1"));
     m_wizard->setGeometry(8, 8, 761, 521);
