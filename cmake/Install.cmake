@@ -1,14 +1,14 @@
 # cmake --install: the editor, its program data and its desktop integration.
 #   <prefix>/bin/trelvane (and trelvane-cli where it is built)
-#   <prefix>/lib/trelvane/                  the jingle player's media back end, loaded at the
-#                                           first play as "../lib/trelvane" from bin/
+#   <prefix>/lib/<architecture>/trelvane/   the jingle player's media back end, loaded at the
+#                                           first play from there (TRELVANE_MODULE_DIR)
 #   <prefix>/share/trelvane/DATA            the default skin, the sample skins, the languages
 #   <prefix>/share/applications/<id>.desktop, <prefix>/share/metainfo/<id>.metainfo.xml
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/<id>.png
 # The program finds its DATA as "../share/trelvane/DATA" from its own folder (AppPaths::find),
 # so the layout here is fixed and a moved install still works.
 install(TARGETS trelvane RUNTIME DESTINATION bin)
-install(TARGETS trelvane_jingles LIBRARY DESTINATION lib/trelvane)
+install(TARGETS trelvane_jingles LIBRARY DESTINATION ${TRELVANE_MODULE_DIR})
 if(TARGET trelvane-cli)
     install(TARGETS trelvane-cli RUNTIME DESTINATION bin)
 endif()

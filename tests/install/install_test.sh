@@ -3,9 +3,11 @@
 # AppStream metadata that pass their validators, the icon at three sizes; the installed editor
 # still finds its data once the whole tree is moved, and without any data it says where it
 # looked and ends with status 1.
-# Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR
+# Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR MODULE_DIR
+#   MODULE_DIR: the jingle module's folder relative to the prefix (lib/<architecture>/trelvane)
 set -euo pipefail
 BUILD="$(realpath "$1")" DRIVER="$(realpath "$2")" APP_ID="$3" SOURCE="$(realpath "$4")"
+MODULE_DIR="$5"
 source "$(dirname "$0")/common.sh"
 
 WORK="$(mktemp -d)"
@@ -17,7 +19,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
 # The programs and the program data.
 [ -x "$PREFIX/bin/trelvane" ] || fail "no bin/trelvane"
-[ -f "$PREFIX/lib/trelvane/libtrelvane_jingles.so" ] || fail "no lib/trelvane/libtrelvane_jingles.so"
+[ -f "$PREFIX/$MODULE_DIR/libtrelvane_jingles.so" ] || fail "no $MODULE_DIR/libtrelvane_jingles.so"
 if [ -x "$BUILD/bin/trelvane-cli" ]; then
     [ -x "$PREFIX/bin/trelvane-cli" ] || fail "trelvane-cli is built but not installed"
 fi
