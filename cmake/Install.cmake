@@ -27,7 +27,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.desktop
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 # The icon skingen draws, also every window's icon (ui/resources).
-foreach(size 48 128 256)
+foreach(size 16 24 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/AppIcon${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps
             RENAME ${TRELVANE_APP_ID}.png)

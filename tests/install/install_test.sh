@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install gives a working editor: the programs, the program data, a desktop entry and
-# AppStream metadata that pass their validators, the icon at three sizes; the installed editor
-# still finds its data once the whole tree is moved, and without any data it says where it
+# AppStream metadata that pass their validators, the icon at every size drawn; the installed
+# editor still finds its data once the whole tree is moved, and without any data it says where it
 # looked and ends with status 1.
 # Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR MODULE_DIR
 #   MODULE_DIR: the jingle module's folder relative to the prefix (lib/<architecture>/trelvane)
@@ -42,7 +42,7 @@ grep -qx "Icon=$APP_ID" "$DESKTOP" || fail "the desktop entry names another icon
 grep -qx "Exec=trelvane" "$DESKTOP" || fail "the desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINFO" ||
     fail "the metadata launches another desktop entry"
-for size in 48 128 256; do
+for size in 16 24 32 48 64 128 256; do
     icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size: $(file "$icon")"
     cmp -s "$icon" "$SOURCE/ui/resources/AppIcon$size.png" || fail "icon $size is not skingen's"
