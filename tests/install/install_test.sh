@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install gives a working editor: the programs, the program data, a desktop entry and
-# AppStream metadata that pass their validators, the icon at every size drawn; the installed
-# editor still finds its data once the whole tree is moved, and without any data it says where it
-# looked and ends with status 1.
+# AppStream metadata that pass their validators, the icon at every size drawn, the manual pages
+# and the package's copyright and changelog; the installed editor still finds its data once the
+# whole tree is moved, and without any data it says where it looked and ends with status 1.
 # Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR MODULE_DIR
 #   MODULE_DIR: the jingle module's folder relative to the prefix (lib/<architecture>/trelvane)
 set -euo pipefail
@@ -47,6 +47,15 @@ for size in 16 24 32 48 64 128 256; do
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size: $(file "$icon")"
     cmp -s "$icon" "$SOURCE/ui/resources/AppIcon$size.png" || fail "icon $size is not skingen's"
 done
+
+# The manual pages and the package's documentation.
+for page in trelvane trelvane-cli; do
+    gzip -t "$PREFIX/share/man/man1/$page.1.gz" || fail "no compressed manual page for $page"
+done
+cmp -s "$PREFIX/share/doc/trelvane/copyright" "$SOURCE/packaging/copyright" ||
+    fail "no copyright file"
+cmp -s <(gzip -dc "$PREFIX/share/doc/trelvane/changelog.gz") "$SOURCE/packaging/changelog" ||
+    fail "changelog.gz is not the changelog"
 
 # Saving to the collection from that install writes into the user's data folder, apart from
 # the installed files, and the skin is listed after a restart.
