@@ -1,14 +1,16 @@
 # cmake --install: the editor, its program data and its desktop integration.
 #   <prefix>/bin/trelvane (and trelvane-cli where it is built)
-#   <prefix>/lib/trelvane/                  the jingle player's media back end, loaded at the
-#                                           first play as "../lib/trelvane" from bin/
+#   <prefix>/lib/<architecture>/trelvane/   the jingle player's media back end, loaded at the
+#                                           first play from there (TRELVANE_MODULE_DIR)
 #   <prefix>/share/trelvane/DATA            the default skin, the sample skins, the languages
 #   <prefix>/share/applications/<id>.desktop, <prefix>/share/metainfo/<id>.metainfo.xml
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/<id>.png
+#   <prefix>/share/man/man1/trelvane.1.gz, trelvane-cli.1.gz
+#   <prefix>/share/doc/trelvane/copyright, changelog.gz
 # The program finds its DATA as "../share/trelvane/DATA" from its own folder (AppPaths::find),
 # so the layout here is fixed and a moved install still works.
 install(TARGETS trelvane RUNTIME DESTINATION bin)
-install(TARGETS trelvane_jingles LIBRARY DESTINATION lib/trelvane)
+install(TARGETS trelvane_jingles LIBRARY DESTINATION ${TRELVANE_MODULE_DIR})
 if(TARGET trelvane-cli)
     install(TARGETS trelvane-cli RUNTIME DESTINATION bin)
 endif()
@@ -27,11 +29,39 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.desktop
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${TRELVANE_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 # The icon skingen draws, also every window's icon (ui/resources).
-foreach(size 48 128 256)
+foreach(size 16 24 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/AppIcon${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps
             RENAME ${TRELVANE_APP_ID}.png)
 endforeach()
+
+# The manual pages (packaging/*.1.in, the version filled in) and the package's copyright and
+# changelog, compressed as Debian ships them: gzip -9n, no name or time stamp inside, so the
+# same sources give the same bytes.
+set(TRELVANE_DOCS ${CMAKE_BINARY_DIR}/packaging/doc)
+set(compressed)
+foreach(page trelvane trelvane-cli)
+    configure_file(${CMAKE_SOURCE_DIR}/packaging/${page}.1.in ${TRELVANE_DOCS}/${page}.1 @ONLY)
+    list(APPEND compressed ${TRELVANE_DOCS}/${page}.1)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${TRELVANE_DOCS}/changelog COPYONLY)
+list(APPEND compressed ${TRELVANE_DOCS}/changelog)
+set(gzipped)
+foreach(file ${compressed})
+    add_custom_command(OUTPUT ${file}.gz
+                       COMMAND gzip -9nkf ${file}
+                       DEPENDS ${file}
+                       COMMENT "Compressing ${file}"
+                       VERBATIM)
+    list(APPEND gzipped ${file}.gz)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${gzipped})
+install(FILES ${TRELVANE_DOCS}/trelvane.1.gz DESTINATION share/man/man1)
+if(TARGET trelvane-cli)
+    install(FILES ${TRELVANE_DOCS}/trelvane-cli.1.gz DESTINATION share/man/man1)
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TRELVANE_DOCS}/changelog.gz
+        DESTINATION share/doc/trelvane)
 
 # cpack -G DEB: a Debian package installing into /usr. dpkg-shlibdeps finds the Qt 6 and C++
 # libraries the programs link; what is only loaded at run time is named here: the GStreamer

@@ -26,6 +26,7 @@ PACKAGES=(
     libbenchmark-dev                           # bench/: the benchmark program
     desktop-file-utils appstream               # install test: desktop entry, AppStream metadata
     dpkg-dev file                              # cpack -G DEB: dpkg-shlibdeps finds the libraries
+    lintian                                    # package test: the .deb as Debian checks its own
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # cmake --install gives a working editor: the programs, the program data, a desktop entry and
-# AppStream metadata that pass their validators, the icon at three sizes; the installed editor
-# still finds its data once the whole tree is moved, and without any data it says where it
-# looked and ends with status 1.
-# Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR
+# AppStream metadata that pass their validators, the icon at every size drawn, the manual pages
+# and the package's copyright and changelog; the installed editor still finds its data once the
+# whole tree is moved, and without any data it says where it looked and ends with status 1.
+# Usage: install_test.sh BUILD_DIR DRIVER_LIBRARY APP_ID SOURCE_DIR MODULE_DIR
+#   MODULE_DIR: the jingle module's folder relative to the prefix (lib/<architecture>/trelvane)
 set -euo pipefail
 BUILD="$(realpath "$1")" DRIVER="$(realpath "$2")" APP_ID="$3" SOURCE="$(realpath "$4")"
+MODULE_DIR="$5"
 source "$(dirname "$0")/common.sh"
 
 WORK="$(mktemp -d)"
@@ -17,7 +19,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
 # The programs and the program data.
 [ -x "$PREFIX/bin/trelvane" ] || fail "no bin/trelvane"
-[ -f "$PREFIX/lib/trelvane/libtrelvane_jingles.so" ] || fail "no lib/trelvane/libtrelvane_jingles.so"
+[ -f "$PREFIX/$MODULE_DIR/libtrelvane_jingles.so" ] || fail "no $MODULE_DIR/libtrelvane_jingles.so"
 if [ -x "$BUILD/bin/trelvane-cli" ]; then
     [ -x "$PREFIX/bin/trelvane-cli" ] || fail "trelvane-cli is built but not installed"
 fi
@@ -40,11 +42,20 @@ grep -qx "Icon=$APP_ID" "$DESKTOP" || fail "the desktop entry names another icon
 grep -qx "Exec=trelvane" "$DESKTOP" || fail "the desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINFO" ||
     fail "the metadata launches another desktop entry"
-for size in 48 128 256; do
+for size in 16 24 32 48 64 128 256; do
     icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size: $(file "$icon")"
     cmp -s "$icon" "$SOURCE/ui/resources/AppIcon$size.png" || fail "icon $size is not skingen's"
 done
+
+# The manual pages and the package's documentation.
+for page in trelvane trelvane-cli; do
+    gzip -t "$PREFIX/share/man/man1/$page.1.gz" || fail "no compressed manual page for $page"
+done
+cmp -s "$PREFIX/share/doc/trelvane/copyright" "$SOURCE/packaging/copyright" ||
+    fail "no copyright file"
+cmp -s <(gzip -dc "$PREFIX/share/doc/trelvane/changelog.gz") "$SOURCE/packaging/changelog" ||
+    fail "changelog.gz is not the changelog"
 
 # Saving to the collection from that install writes into the user's data folder, apart from
 # the installed files, and the skin is listed after a restart.

@@ -282,7 +282,7 @@ private slots:
 
     void programIconIsDrawnAtEachInstalledSize_data() {
         QTest::addColumn<int>("side");
-        for (int side : {48, 128, 256}) QTest::addRow("%d", side) << side;
+        for (int side : {16, 24, 32, 48, 64, 128, 256}) QTest::addRow("%d", side) << side;
     }
     void programIconIsDrawnAtEachInstalledSize() {
         QFETCH(int, side);

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
         QVERIFY(!e.scratch().isVisible());
         // The program's icon, at each size the desktop entry installs.
-        for (int side : {48, 128, 256}) {
+        for (int side : {16, 24, 32, 48, 64, 128, 256}) {
             const QImage drawn = QImage(QStringLiteral(":/resources/AppIcon%1.png").arg(side));
             QCOMPARE(drawn.size(), QSize(side, side));
             QCOMPARE(w->windowIcon()

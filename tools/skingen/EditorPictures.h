@@ -35,7 +35,7 @@ public:
     // screen and colour swatches on the lower one, a paintbrush across it. Drawn anew at each
     // size rather than scaled, so the small icons stay sharp.
     static QImage appIcon(int size);
-    static constexpr int appIconSizes[] = {48, 128, 256};
+    static constexpr int appIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
     // Writes every picture as PNG into `folder`. False on the first write that fails.
     bool writeAll(const QString& folder) const;

@@ -43,7 +43,7 @@ public:
     QIconEngine* clone() const override { return new ProgramIconEngine(m_pictures); }
 
 private:
-    static constexpr int sides[] = {48, 128, 256};
+    static constexpr int sides[] = {16, 24, 32, 48, 64, 128, 256};
 
     const QIcon& icon() {
         if (!m_pictures->loaded) {

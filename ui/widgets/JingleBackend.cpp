@@ -10,7 +10,8 @@ std::unique_ptr<JingleBackend> load() {
     const QString here = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral(TRELVANE_JINGLES_MODULE);
     QStringList errors;
-    for (const QString& folder : {here, here + QStringLiteral("/../lib/trelvane")}) {
+    const QString installed = here + QStringLiteral("/" TRELVANE_MODULE_FOLDER);
+    for (const QString& folder : {here, installed}) {
         const QString path = folder + u'/' + name;
         if (!QFileInfo(path).isFile()) continue;
         // The module stays loaded for the rest of the run: the back end's code lives in it.
@@ -20,11 +21,10 @@ std::unique_ptr<JingleBackend> load() {
             if (JingleBackend* backend = make()) return std::unique_ptr<JingleBackend>(backend);
         errors << module.errorString();
     }
-    qWarning(
-        "The jingles cannot be played: %s",
-        qPrintable(errors.isEmpty()
-                       ? QStringLiteral("%1 is not in %2 or %2/../lib/trelvane").arg(name, here)
-                       : errors.join(QStringLiteral("; "))));
+    qWarning("The jingles cannot be played: %s",
+             qPrintable(errors.isEmpty()
+                            ? QStringLiteral("%1 is not in %2 or %3").arg(name, here, installed)
+                            : errors.join(QStringLiteral("; "))));
     return nullptr;
 }
 

@@ -33,9 +33,9 @@ inline constexpr char makeJingleBackendSymbol[] = "trelvane_make_jingle_backend"
 
 namespace jinglebackend {
 
-// Loads the module from the program's own folder (the build tree) or from ../lib/trelvane
-// beside it (an install), never from anywhere else, and makes a back end. Nullptr, with a
-// warning on standard error, when the module cannot be loaded.
+// Loads the module from the program's own folder (the build tree) or from the module folder of
+// an install (../lib/<architecture>/trelvane from bin/), never from anywhere else, and makes a
+// back end. Nullptr, with a warning on standard error, when the module cannot be loaded.
 std::unique_ptr<JingleBackend> load();
 
 }  // namespace jinglebackend
