@@ -57,12 +57,20 @@ QString destinationOf(const QString& folder, const QString& name) {
     return existing.isEmpty() ? folder + name : existing;
 }
 
+// Qt's own resolution where no screen is known (100 dots per inch), written in every bitmap's
+// header. Left to Qt, it would be the screen's, so that the same skin saved by the editor, by the
+// command line or into a zip would differ in those bytes.
+constexpr int bitmapDotsPerMeter = 3937;
+
 // The card's shell reads uncompressed bottom-up BMPs only; Qt writes RGB32 that way, in 24 bits.
 bool writeBitmapTo(safewrite::Batch& batch, const QString& path, const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(bitmapDotsPerMeter);
+    rgb.setDotsPerMeterY(bitmapDotsPerMeter);
+    if (!rgb.save(&buffer, "BMP")) return false;
     return batch.writeFile(path, bytes);
 }
 
