@@ -27,6 +27,8 @@ PACKAGES=(
     desktop-file-utils appstream               # install test: desktop entry, AppStream metadata
     dpkg-dev file                              # cpack -G DEB: dpkg-shlibdeps finds the libraries
     lintian                                    # package test: the .deb as Debian checks its own
+    libarchive-dev                             # skin archives: read (zip, 7z, rar, tar) and zip
+    zip unzip p7zip-full                       # tests: archives made by the archiving programs
 )
 
 missing=()
