@@ -1,19 +1,23 @@
 #include "cli/CheckCommand.h"
 
 #include <QFileInfo>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include "cli/SkinSource.h"
 #include "core/skin/SkinCheck.h"
 
 namespace checkcommand {
 
 QString help() {
     return QStringLiteral(
-        "Reports, a line each, what the card's shell could not read in each skin folder:\n"
+        "Reports, a line each, what the card's shell could not read in each skin:\n"
         "\n"
-        "  FOLDER: FILE: what is wrong\n"
+        "  SKIN: FILE: what is wrong\n"
         "\n"
-        "  - a missing file of the layout (the card uses the default skin's file instead);\n"
-        "    submenu.bmp is optional;\n"
+        "  - a missing file of the layout (the card uses the default skin's file\n"
+        "    instead); submenu.bmp is optional;\n"
         "  - a bitmap not in the form the card reads: an uncompressed \"BM\" file with a\n"
         "    40-byte header, one plane, 8 or 24 bits per pixel, rows stored bottom-up and\n"
         "    all the pixel data its header announces;\n"
@@ -21,41 +25,68 @@ QString help() {
         "    170x170 submenu.bmp, 32x32 icons, each command bitmap at its own size);\n"
         "  - a skin.ini line over 128 characters or not ending in CR LF.\n"
         "\n"
+        "Each SKIN is a skin folder, or an archive holding one (.zip, .7z, .rar, .tar,\n"
+        "bare or compressed with gzip, bzip2 or xz). An archive's skin is its folder that\n"
+        "holds skin.ini, at any depth; its lines are named ARCHIVE/PATH-IN-ARCHIVE.\n"
+        "\n"
+        "  --skin PATH  the skin at PATH in each archive that holds several (\".\" for the\n"
+        "               archive's top); without it, such an archive lists its skins\n"
+        "\n"
+        "Entries of an archive that are never unpacked (absolute paths, paths with \"..\",\n"
+        "links, devices, FIFOs) are named on the error output. An archive that unpacks\n"
+        "to more than 64 MiB or holds more than 4096 entries is refused, as is a damaged\n"
+        "or encrypted one.\n"
+        "\n"
         "File names are matched without regard to letter case, as on the card.\n"
-        "Nothing is written. A folder the card reads whole prints nothing.\n"
+        "Nothing is written. A skin the card reads whole prints nothing.\n"
         "\n"
         "Exit status:\n"
-        "  0  the card reads everything in every FOLDER\n"
-        "  1  at least one FOLDER has a finding\n"
-        "  2  usage error: no FOLDER, an unknown option, or a FOLDER that is not a\n"
-        "     readable folder (then no folder is checked)\n"
+        "  0  the card reads everything in every SKIN\n"
+        "  1  at least one SKIN has a finding\n"
+        "  2  usage error: no SKIN, an unknown option, a SKIN that is neither a readable\n"
+        "     folder nor an archive holding a skin, or an archive whose skin --skin does\n"
+        "     not pick (then its skins are listed, and no skin is checked)\n"
         "\n"
-        "A FOLDER that starts with \"-\" is given after \"--\".\n");
+        "A SKIN that starts with \"-\" is given after \"--\".\n");
 }
 
 int run(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
-    QStringList folders;
+    QStringList paths;
+    std::optional<QString> skin;
     bool options = true;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (options && argument == QLatin1String("--")) {
             options = false;
+        } else if (options && argument == QLatin1String("--skin")) {
+            if (i + 1 >= arguments.size())
+                return cli::usageError(io, QStringLiteral("check: --skin needs a value"), &self);
+            skin = arguments[++i];
         } else if (options && argument.startsWith(u'-') && argument.size() > 1) {
             return cli::usageError(io, QStringLiteral("check: unknown option \"%1\"").arg(argument),
                                    &self);
         } else {
-            folders << argument;
+            paths << argument;
         }
     }
-    if (folders.isEmpty())
-        return cli::usageError(io, QStringLiteral("check: no FOLDER given"), &self);
+    if (paths.isEmpty()) return cli::usageError(io, QStringLiteral("check: no SKIN given"), &self);
 
-    // Every argument is looked at before any folder is checked, so that a mistyped name stops
-    // the run before it prints half its results.
+    // Every argument is opened before any skin is checked, so that a mistyped name stops the
+    // run before it prints half its results. --skin is for the archives among them.
+    std::vector<std::unique_ptr<cli::SkinSource>> skins;
     QStringList problems;
-    for (const QString& folder : folders) {
-        const QString problem = cli::skinFolderProblem(folder);
-        if (!problem.isEmpty()) problems << problem;
+    bool anyArchive = false;
+    for (const QString& path : paths) {
+        auto source = std::make_unique<cli::SkinSource>();
+        const bool folder = QFileInfo(path).isDir();
+        anyArchive = anyArchive || !folder;
+        if (source->open(path, folder ? std::nullopt : skin, QStringLiteral("check"), io))
+            skins.push_back(std::move(source));
+        else
+            problems << source->problem();
     }
+    if (skin && !anyArchive)
+        problems << QStringLiteral("--skin picks a skin in an archive, and no SKIN is one");
     if (!problems.isEmpty()) {
         for (qsizetype i = 0; i + 1 < problems.size(); ++i)
             io.err << cli::programName << ": check: " << problems[i] << "\n";
@@ -63,10 +94,10 @@ int run(const cli::Command& self, const QStringList& arguments, cli::Streams& io
     }
 
     int status = cli::Success;
-    for (const QString& folder : folders) {
-        const QList<skincheck::Finding> findings = skincheck::check(folder);
+    for (const auto& source : skins) {
+        const QList<skincheck::Finding> findings = skincheck::check(source->folder());
         for (const skincheck::Finding& finding : findings)
-            io.out << folder << ": " << finding.file << ": " << finding.message << "\n";
+            io.out << source->label() << ": " << finding.file << ": " << finding.message << "\n";
         if (!findings.isEmpty()) status = cli::Failure;
     }
     return status;

@@ -1,7 +1,6 @@
 #include "cli/Command.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 #include "cli/CheckCommand.h"
 #include "cli/SkinCommands.h"
@@ -14,6 +13,40 @@ int help(const Command& self, const QStringList& arguments, Streams& io);
 
 bool isHelpOption(const QString& argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+// `head` followed by the words of `synopsis`, broken into lines of at most 80 columns, the
+// lines after the first lined up under the first word. An option in brackets ("[--skin PATH]")
+// is one word.
+QString wrapped(const QString& head, const QString& synopsis) {
+    constexpr qsizetype columns = 80;
+    QStringList words;
+    int depth = 0;
+    QString word;
+    for (const QChar c : synopsis) {
+        if (c == u'[') ++depth;
+        if (c == u']') --depth;
+        if (c == u' ' && depth == 0) {
+            if (!word.isEmpty()) words << word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty()) words << word;
+    QString text = head;
+    QString line = head;
+    const QString indent(head.size() + 1, u' ');
+    for (const QString& w : words) {
+        if (line.size() + 1 + w.size() > columns && line.size() > indent.size()) {
+            text += u'\n' + indent + w;
+            line = indent + w;
+        } else {
+            text += u' ' + w;
+            line += u' ' + w;
+        }
+    }
+    return text + u'\n';
 }
 
 const Command* find(const QString& name) {
@@ -50,14 +83,16 @@ QString skinFolderProblem(const QString& path) {
 
 const QList<Command>& commands() {
     static const QList<Command> all{
-        {QStringLiteral("check"), QStringLiteral("FOLDER..."),
-         QStringLiteral("Report what the card's shell could not read in each skin folder."),
+        {QStringLiteral("check"), QStringLiteral("SKIN... [--skin PATH]"),
+         QStringLiteral("Report what the card's shell could not read in each skin."),
          checkcommand::help(), &checkcommand::run},
-        {QStringLiteral("convert"), QStringLiteral("SOURCE DEST [--layout sp4|sp3] [--replace]"),
+        {QStringLiteral("convert"),
+         QStringLiteral("SOURCE DEST [--layout sp4|sp3] [--replace] [--skin PATH]"),
          QStringLiteral("Open a skin as the editor does and save it whole, card-ready, into DEST."),
          skincommands::convertHelp(), &skincommands::convert},
         {QStringLiteral("render"),
-         QStringLiteral("SKIN -o FILE.png [--view standard|logo|client] [--device-colours]"),
+         QStringLiteral(
+             "SKIN -o FILE.png [--view standard|logo|client] [--device-colours] [--skin PATH]"),
          QStringLiteral("Write the photo studio's picture of a skin (PNG, JPEG, BMP, ...)."),
          skincommands::renderHelp(), &skincommands::render},
         {QStringLiteral("help"), QStringLiteral("[COMMAND]"),
@@ -72,19 +107,15 @@ QString usage() {
     QString text = QStringLiteral(
                        "Usage: %1 COMMAND [ARGUMENTS...]\n"
                        "\n"
-                       "Works on SCDS1 skin folders without the editor's windows.\n"
+                       "Works on SCDS1 skins without the editor's windows. A skin is a skin\n"
+                       "folder, or an archive holding one (.zip, .7z, .rar, .tar, .tar.gz,\n"
+                       ".tar.bz2, .tar.xz).\n"
                        "\n"
                        "Commands:\n")
                        .arg(QLatin1String(programName));
-    QStringList lines;
-    qsizetype width = 0;
-    for (const Command& command : commands()) {
-        lines << command.name + u' ' + command.synopsis;
-        width = std::max(width, lines.last().size());
-    }
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        text +=
-            QStringLiteral("  %1  %2\n").arg(lines[i].leftJustified(width), commands()[i].summary);
+    for (const Command& command : commands())
+        text += wrapped(QStringLiteral("  ") + command.name, command.synopsis) +
+                QStringLiteral("      ") + command.summary + u'\n';
     text += QStringLiteral(
                 "\n"
                 "Options: --help (or -h) before or after a command shows its help.\n"
@@ -94,15 +125,17 @@ QString usage() {
 }
 
 QString commandHelp(const Command& command) {
-    return QStringLiteral("Usage: %1 %2 %3\n\n%4")
-        .arg(QLatin1String(programName), command.name, command.synopsis, command.help);
+    return wrapped(QStringLiteral("Usage: %1 %2").arg(QLatin1String(programName), command.name),
+                   command.synopsis) +
+           u'\n' + command.help;
 }
 
 int usageError(Streams& io, const QString& message, const Command* command) {
     io.err << programName << ": " << message << "\n";
     if (command)
-        io.err << "Usage: " << programName << ' ' << command->name << ' ' << command->synopsis
-               << "\n";
+        io.err << wrapped(
+            QStringLiteral("Usage: %1 %2").arg(QLatin1String(programName), command->name),
+            command->synopsis);
     io.err << "Run \"" << programName << " help"
            << (command ? QString(u' ' + command->name) : QString()) << "\" for more.\n";
     return UsageError;

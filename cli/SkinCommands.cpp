@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 
+#include "cli/SkinSource.h"
 #include "core/skin/SafeWrite.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
@@ -78,6 +79,35 @@ QList<skinloader::Loaded::Unread> openSkin(Skin& skin, const QString& folder,
     return skinrender::open(skin, table, folder, defaults).unread;
 }
 
+// Names on the error output the files of the skin that could not be read, and what was written
+// in their place.
+void reportUnread(const QList<skinloader::Loaded::Unread>& unread, const QString& command,
+                  cli::Streams& io) {
+    for (const skinloader::Loaded::Unread& file : unread) {
+        if (file.fromSkin)
+            io.err << cli::programName << ": " << command << ": " << file.file << ": "
+                   << file.reason << "; the default skin's " << file.file << " written\n";
+        else
+            io.err << cli::programName << ": " << command << ": the default skin's " << file.file
+                   << ": " << file.reason << "\n";
+    }
+}
+
+// The --skin option, when given.
+std::optional<QString> skinOption(const Parsed& parsed) {
+    const auto it = parsed.values.constFind(QStringLiteral("--skin"));
+    return it == parsed.values.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+// The layout --layout names, or nothing for a name that is no layout.
+std::optional<skinini::Layout> layoutOption(const Parsed& parsed) {
+    const QString name =
+        parsed.values.value(QStringLiteral("--layout"), QStringLiteral("sp4")).toLower();
+    if (name == u"sp4") return skinini::Layout::SP4;
+    if (name == u"sp3") return skinini::Layout::SP3;
+    return std::nullopt;
+}
+
 // The command line's names of the stages of a save.
 QString englishStage(skinsaver::Stage stage) {
     switch (stage) {
@@ -126,15 +156,25 @@ bool isWithin(const QString& inner, const QString& outer) {
 
 QString convertHelp() {
     return QStringLiteral(
-        "Opens the skin folder SOURCE as the editor opens a skin, then saves it as the\n"
-        "editor saves a whole skin into the folder DEST: every screen, icon and command\n"
-        "bitmap as a 24-bit bitmap the card reads, skin.ini in the chosen layout and the\n"
-        "two jingles. Whatever SOURCE lacks comes from the default skin; 16-bit, RLE or\n"
+        "Opens the skin SOURCE as the editor opens a skin, then saves it as the editor\n"
+        "saves a whole skin into the folder DEST: every screen, icon and command bitmap\n"
+        "as a 24-bit bitmap the card reads, skin.ini in the chosen layout and the two\n"
+        "jingles. Whatever SOURCE lacks comes from the default skin; 16-bit, RLE or\n"
         "top-down bitmaps and names in any letter case are read as the editor reads them,\n"
         "so the result is a complete skin the card reads.\n"
         "\n"
+        "SOURCE is a skin folder, or an archive holding one (.zip, .7z, .rar, .tar, bare\n"
+        "or compressed with gzip, bzip2 or xz), unpacked into a temporary folder that is\n"
+        "removed at the end. The archive's skin is its folder that holds skin.ini, at any\n"
+        "depth. Entries that are never unpacked (absolute paths, paths with \"..\", links,\n"
+        "devices, FIFOs) are named on the error output; an archive that unpacks to more\n"
+        "than 64 MiB or holds more than 4096 entries is refused, as is a damaged or\n"
+        "encrypted one.\n"
+        "\n"
         "  --layout sp4|sp3  the layout of skin.ini (default sp4)\n"
         "  --replace         write over DEST when it is already a folder\n"
+        "  --skin PATH       the skin at PATH in an archive that holds several (\".\" for\n"
+        "                    the archive's top); without it, their paths are listed\n"
         "\n"
         "A picture of SOURCE that cannot be read is named on the error output, and the\n"
         "default skin's file is written in its place. A drop-down menu picture\n"
@@ -147,32 +187,38 @@ QString convertHelp() {
         "  0  the skin was written\n"
         "  1  a file of DEST could not be written (the file, the reason and the stage are\n"
         "     named), or DEST exists without --replace\n"
-        "  2  usage error: not two folders, an unknown option or layout, a SOURCE that is\n"
-        "     not a readable folder, or a DEST that is, holds or lies inside SOURCE\n");
+        "  2  usage error: not two operands, an unknown option or layout, a SOURCE\n"
+        "     that is neither a readable folder nor an archive holding a skin, an\n"
+        "     archive whose skin --skin does not pick (its skins are listed), or a DEST\n"
+        "     that is, holds or lies inside SOURCE\n");
 }
 
 int convert(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
-    const Parsed parsed =
-        parse(arguments, {QStringLiteral("--layout")}, {QStringLiteral("--replace")});
+    const Parsed parsed = parse(arguments, {QStringLiteral("--layout"), QStringLiteral("--skin")},
+                                {QStringLiteral("--replace")});
     if (!parsed.error.isEmpty())
         return cli::usageError(io, QStringLiteral("convert: ") + parsed.error, &self);
     if (parsed.operands.size() != 2)
         return cli::usageError(io, QStringLiteral("convert: give SOURCE and DEST"), &self);
-    const QString layoutName =
-        parsed.values.value(QStringLiteral("--layout"), QStringLiteral("sp4")).toLower();
-    if (layoutName != u"sp4" && layoutName != u"sp3")
-        return cli::usageError(
-            io, QStringLiteral("convert: the layout is sp4 or sp3, not \"%1\"").arg(layoutName),
-            &self);
+    const std::optional<skinini::Layout> layout = layoutOption(parsed);
+    if (!layout)
+        return cli::usageError(io,
+                               QStringLiteral("convert: the layout is sp4 or sp3, not \"%1\"")
+                                   .arg(parsed.values.value(QStringLiteral("--layout"))),
+                               &self);
     const QString& source = parsed.operands[0];
     const QString& dest = parsed.operands[1];
-    if (const QString problem = cli::skinFolderProblem(source); !problem.isEmpty())
-        return cli::usageError(io, QStringLiteral("convert: ") + problem, &self);
-    if (isWithin(dest, source) || isWithin(QFileInfo(dest).absolutePath(), source))
-        return cli::usageError(io, QStringLiteral("convert: DEST may not lie inside SOURCE"),
-                               &self);
-    if (isWithin(source, dest))
-        return cli::usageError(io, QStringLiteral("convert: DEST may not hold SOURCE"), &self);
+    cli::SkinSource skinSource;
+    if (!skinSource.open(source, skinOption(parsed), QStringLiteral("convert"), io))
+        return cli::usageError(io, QStringLiteral("convert: ") + skinSource.problem(), &self);
+    // An archive's skin lies in a folder of its own: only a folder given as SOURCE can be hit.
+    if (!skinSource.isArchive()) {
+        if (isWithin(dest, source) || isWithin(QFileInfo(dest).absolutePath(), source))
+            return cli::usageError(io, QStringLiteral("convert: DEST may not lie inside SOURCE"),
+                                   &self);
+        if (isWithin(source, dest))
+            return cli::usageError(io, QStringLiteral("convert: DEST may not hold SOURCE"), &self);
+    }
     const QFileInfo target(dest);
     if (target.exists() && !target.isDir()) {
         io.err << cli::programName << ": convert: \"" << dest << "\" is a file\n";
@@ -187,15 +233,7 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
     const QString defaults = defaultSkin(io);
     if (defaults.isEmpty()) return cli::Failure;
     Skin skin;
-    const QList<skinloader::Loaded::Unread> unread = openSkin(skin, asFolder(source), defaults);
-    for (const skinloader::Loaded::Unread& file : unread) {
-        if (file.fromSkin)
-            io.err << cli::programName << ": convert: " << file.file << ": " << file.reason
-                   << "; the default skin's " << file.file << " written\n";
-        else
-            io.err << cli::programName << ": convert: the default skin's " << file.file << ": "
-                   << file.reason << "\n";
-    }
+    reportUnread(openSkin(skin, skinSource.folder(), defaults), QStringLiteral("convert"), io);
     QDir().mkpath(target.absolutePath());
     // A folder written over gets the "ico" folder it lacks (the saver makes none when
     // replacing); one standing under another letter case is the same folder on the card.
@@ -205,9 +243,8 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
     skinsaver::Questions questions;
     questions.replaceFolder = [] { return true; };
     questions.replaceIni = [](const QString&) { return true; };
-    const skinsaver::Result result = skinsaver::save(
-        skin, asFolder(target.absolutePath()), target.fileName(),
-        layoutName == u"sp3" ? skinini::Layout::SP3 : skinini::Layout::SP4, questions);
+    const skinsaver::Result result = skinsaver::save(skin, asFolder(target.absolutePath()),
+                                                     target.fileName(), *layout, questions);
     if (result.outcome != skinsaver::Outcome::Done) {
         io.err << cli::programName << ": convert: could not write "
                << (result.failure.isEmpty() ? dest : result.failure.message()) << " ("
@@ -220,16 +257,18 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
 
 QString renderHelp() {
     return QStringLiteral(
-        "Opens the skin folder SKIN as the editor opens a skin and writes the photo\n"
-        "studio's picture of it, both screens in the handheld, to FILE: the same pixels\n"
-        "as the studio's screenshot in that view, in the format FILE's extension names\n"
-        "(.png, .jpg, .bmp, ...; PNG when it has none).\n"
+        "Opens the skin SKIN as the editor opens a skin and writes the photo studio's\n"
+        "picture of it, both screens in the handheld, to FILE: the same pixels as the\n"
+        "studio's screenshot in that view, in the format FILE's extension names (.png,\n"
+        ".jpg, .bmp, ...; PNG when it has none). SKIN is a skin folder, or an archive\n"
+        "holding one, opened as convert opens its SOURCE.\n"
         "\n"
         "  -o FILE           the picture to write (required)\n"
         "  --view standard   the file browser over the desktop (default)\n"
         "  --view logo       the launch screen over the file browser\n"
         "  --view client     the information windows over the text reader\n"
         "  --device-colours  the screens in the console's colours (five bits a channel)\n"
+        "  --skin PATH       the skin at PATH in an archive that holds several\n"
         "\n"
         "Nothing but FILE is written.\n"
         "\n"
@@ -237,12 +276,14 @@ QString renderHelp() {
         "  0  the picture was written\n"
         "  1  FILE could not be written (the reason is named)\n"
         "  2  usage error: no SKIN or -o, an unknown option or view, an extension of\n"
-        "     FILE no picture format has, or a SKIN that is not a readable folder\n");
+        "     FILE no picture format has, a SKIN that is neither a readable folder nor an\n"
+        "     archive holding a skin, or an archive whose skin --skin does not pick\n");
 }
 
 int render(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
-    const Parsed parsed = parse(arguments, {QStringLiteral("-o"), QStringLiteral("--view")},
-                                {QStringLiteral("--device-colours")});
+    const Parsed parsed =
+        parse(arguments, {QStringLiteral("-o"), QStringLiteral("--view"), QStringLiteral("--skin")},
+              {QStringLiteral("--device-colours")});
     if (!parsed.error.isEmpty())
         return cli::usageError(io, QStringLiteral("render: ") + parsed.error, &self);
     if (parsed.operands.size() != 1)
@@ -268,13 +309,14 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
             QStringLiteral("render: the view is standard, logo or client, not \"%1\"")
                 .arg(viewName),
             &self);
-    if (const QString problem = cli::skinFolderProblem(parsed.operands[0]); !problem.isEmpty())
-        return cli::usageError(io, QStringLiteral("render: ") + problem, &self);
+    cli::SkinSource source;
+    if (!source.open(parsed.operands[0], skinOption(parsed), QStringLiteral("render"), io))
+        return cli::usageError(io, QStringLiteral("render: ") + source.problem(), &self);
 
     const QString defaults = defaultSkin(io);
     if (defaults.isEmpty()) return cli::Failure;
     Skin skin;
-    openSkin(skin, asFolder(parsed.operands[0]), defaults);
+    openSkin(skin, source.folder(), defaults);
     const QImage picture =
         skinrender::studio(skin, *view, parsed.flags.contains(QStringLiteral("--device-colours")));
     QByteArray bytes;

@@ -16,6 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
+
+#include "../core/ArchiveFixtures.h"
+
+using archivefixtures::Entry;
+using archivefixtures::Format;
+Q_DECLARE_METATYPE(archivefixtures::Format)
 
 namespace {
 
@@ -134,6 +141,16 @@ class CliTest : public QObject {
     QTemporaryDir dir;
     QString program;
 
+    // The damaged skin folder every archive of archivesOpenLikeFolders holds, and what check,
+    // convert and render make of the folder itself.
+    struct FolderResults {
+        QString skin;
+        QStringList findings;
+        QMap<QString, QByteArray> converted;
+        QByteArray picture;
+    };
+    std::optional<FolderResults> folderResults;
+
     // A fresh copy of the shipped default skin in the folder `name` of the temporary folder.
     QString defaultSkin(const QString& name) {
         const QString target = dir.filePath(name);
@@ -174,6 +191,53 @@ class CliTest : public QObject {
         ini.replace("Author=Trelvane\r\n", "Author=Trelvane\n");
         writeFile(skin + "/skin.ini", ini);
         return skin;
+    }
+
+    // The skin folder `folder` as an archive of `format` named `name` in the temporary folder,
+    // its files under `prefix` ("" for the archive's top), with `extra` entries after them.
+    QString archived(const QString& name, Format format, const QString& folder,
+                     const QString& prefix, const QList<Entry>& extra = {}) {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        QString error;
+        if (!archivefixtures::write(path, format,
+                                    archivefixtures::folderEntries(folder, prefix) + extra, &error))
+            qFatal("could not make %s: %s", qPrintable(name), qPrintable(error));
+        return path;
+    }
+
+    // The skin folder `folder` archived by the program `tool` ("zip" or "7z") as it archives a
+    // folder named `inner`.
+    QString archivedBy(const QString& tool, const QString& name, const QString& folder,
+                       const QString& inner) {
+        const QString stage = dir.filePath(QStringLiteral("stage"));
+        QDir(stage).removeRecursively();
+        if (!copyTree(folder, stage + u'/' + inner)) qFatal("could not stage a skin");
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            qFatal("%s is missing (scripts/setup.sh installs it)", qPrintable(tool));
+        QProcess process;
+        process.setWorkingDirectory(stage);
+        process.start(program, tool == u"zip" ? QStringList{"-qr", path, inner}
+                                              : QStringList{"a", "-bd", "-y", path, inner});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            qFatal("%s failed", qPrintable(tool));
+        return path;
+    }
+
+    // The environment of a run whose temporary folder is `folder`: what a command leaves in
+    // its temporary folder can be seen there.
+    static QProcessEnvironment withTemporary(const QString& folder) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", folder);
+        return environment;
+    }
+
+    static QStringList entriesOf(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -307,7 +371,7 @@ private slots:
 
         QTest::newRow("no command") << QStringList() << "no command";
         QTest::newRow("unknown command") << QStringList{"chek"} << "chek";
-        QTest::newRow("no folder") << QStringList{"check"} << "no FOLDER";
+        QTest::newRow("no folder") << QStringList{"check"} << "no SKIN";
         QTest::newRow("unknown option") << QStringList{"check", "--fix", "clean"} << "--fix";
         QTest::newRow("missing folder") << QStringList{"check", "nowhere"} << "nowhere";
         QTest::newRow("a file") << QStringList{"check", "clean/logo.bmp"} << "clean/logo.bmp";
@@ -334,8 +398,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
 
-        QTest::newRow("--help") << QStringList{"--help"} << "check FOLDER...";
-        QTest::newRow("help") << QStringList{"help"} << "check FOLDER...";
+        QTest::newRow("--help") << QStringList{"--help"} << "check SKIN...";
+        QTest::newRow("help") << QStringList{"help"} << "check SKIN...";
         QTest::newRow("help check") << QStringList{"help", "check"} << "Exit status";
         // Asking for help checks nothing, even with a folder that would fail.
         QTest::newRow("check --help") << QStringList{"check", "broken", "--help"} << "Exit status";
@@ -670,6 +734,264 @@ private slots:
         const QMap<QString, QString> before = snapshot(dir.path());
         QCOMPARE(run(arguments).status, 2);
         QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    void archivesOpenLikeFolders_data() {
+        QTest::addColumn<QString>("maker");  // "libarchive", or the program "zip" or "7z"
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QString>("prefix");  // where the skin lies in the archive
+        QTest::newRow("zip, at the top") << "libarchive" << Format::Zip << "";
+        QTest::newRow("zip, one folder deep") << "libarchive" << Format::Zip << "Nuit/";
+        QTest::newRow("7z, one folder deep") << "libarchive" << Format::SevenZip << "Nuit/";
+        QTest::newRow("tar, at the top") << "libarchive" << Format::Tar << "";
+        QTest::newRow("tar.gz, one folder deep") << "libarchive" << Format::TarGz << "Nuit/";
+        QTest::newRow("tar.bz2, two folders deep")
+            << "libarchive" << Format::TarBz2 << "skins/Nuit/";
+        QTest::newRow("tar.xz, one folder deep") << "libarchive" << Format::TarXz << "Nuit/";
+        QTest::newRow("zip made by zip") << "zip" << Format::Zip << "Nuit/";
+        QTest::newRow("7z made by 7z") << "7z" << Format::SevenZip << "Nuit/";
+    }
+
+    // An archive holding a skin is checked, converted and rendered as the folder itself is;
+    // its unpacked files are gone once the command ends.
+    void archivesOpenLikeFolders() {
+        QFETCH(QString, maker);
+        QFETCH(Format, format);
+        QFETCH(QString, prefix);
+        // What the commands make of the skin folder itself, once for every row.
+        if (!folderResults) {
+            FolderResults made;
+            made.skin = brokenSkin("as-folder");
+            writeFile(made.skin + "/c_file.bmp", rle8Screen());
+            const Run checked = run({"check", made.skin});
+            QCOMPARE(checked.status, 1);
+            made.findings = checked.lines;
+            const QString converted = dir.filePath("from-folder");
+            QCOMPARE(run({"convert", made.skin, converted}).status, 0);
+            made.converted = archivefixtures::filesBelow(converted);
+            const QString picture = dir.filePath("from-folder.png");
+            QCOMPARE(run({"render", made.skin, "-o", picture}).status, 0);
+            made.picture = readFile(picture);
+            folderResults = made;
+        }
+        const QString& skin = folderResults->skin;
+        const QString name = QStringLiteral("shared") + archivefixtures::extension(format);
+        const QString archive = maker == u"libarchive"
+                                    ? archived(name, format, skin, prefix)
+                                    : archivedBy(maker, name, skin, prefix.chopped(1));
+        const QString label = prefix.isEmpty() ? archive : archive + u'/' + prefix.chopped(1);
+        QTemporaryDir temporary;
+        const QProcessEnvironment environment = withTemporary(temporary.path());
+
+        QStringList expected = folderResults->findings;
+        for (QString& line : expected) line.replace(0, skin.size(), label);
+        const Run checked = run({"check", archive}, environment);
+        QCOMPARE(checked.lines, expected);
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(checked.errors, QString());
+
+        const QString fromArchive = dir.filePath("from-archive");
+        QDir(fromArchive).removeRecursively();
+        const Run converted = run({"convert", archive, fromArchive}, environment);
+        QCOMPARE(converted.status, 0);
+        QCOMPARE(converted.errors, QString());
+        QCOMPARE(converted.lines, QStringList{archive + " -> " + fromArchive});
+        QCOMPARE(archivefixtures::filesBelow(fromArchive), folderResults->converted);
+
+        const QString picture = dir.filePath("from-archive.png");
+        QCOMPARE(run({"render", archive, "-o", picture}, environment).status, 0);
+        QCOMPARE(readFile(picture), folderResults->picture);
+        QCOMPARE(entriesOf(temporary.path()), QStringList());
+    }
+
+    // With several skins in an archive, --skin picks one; without it, or with a path that is
+    // no skin, each command lists the skins and does nothing.
+    void severalSkinsInOneArchive() {
+        const QString nuit = brokenSkin("several-nuit");
+        const QString aube = dir.filePath("several-aube");
+        QDir(aube).removeRecursively();
+        QVERIFY(
+            copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Collection/Minuit", aube));
+        const QString archive =
+            archived("several.zip", Format::Zip, nuit, "Nuit/",
+                     archivefixtures::folderEntries(aube, QStringLiteral("extras/Aube/")));
+        const QString dest = dir.filePath("several-out");
+        QDir(dest).removeRecursively();
+        QFile::remove(dest + ".png");
+
+        const QMap<QString, QString> before = snapshot(dir.path());
+        const QList<QStringList> refused{
+            {"check", archive},
+            {"convert", archive, dest},
+            {"render", archive, "-o", dest + ".png"},
+            {"convert", archive, dest, "--skin", "Aube"},
+            {"check", "--skin", "extras", archive},
+        };
+        for (const QStringList& arguments : refused) {
+            const Run result = run(arguments);
+            QCOMPARE(result.status, 2);
+            QCOMPARE(result.lines, QStringList());
+            const QStringList lines = result.errors.split(u'\n');
+            QVERIFY2(lines.contains("  Nuit") && lines.contains("  extras/Aube"),
+                     qPrintable(result.errors));
+            QCOMPARE(snapshot(dir.path()), before);
+        }
+
+        QCOMPARE(run({"convert", archive, dest, "--skin", "extras/Aube"}).status, 0);
+        QCOMPARE(run({"convert", aube, dest + "-reference"}).status, 0);
+        QCOMPARE(archivefixtures::filesBelow(dest),
+                 archivefixtures::filesBelow(dest + "-reference"));
+
+        const Run checked = run({"check", "--skin", "Nuit", archive});
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(checked.lines.size(), 4);
+        for (const QString& line : checked.lines)
+            QVERIFY2(line.startsWith(archive + "/Nuit: "), qPrintable(line));
+        // --skin names a skin of the archives; the folders among them are checked as they are.
+        QCOMPARE(run({"check", "--skin", "extras/Aube", aube, archive}).status, 0);
+        QCOMPARE(run({"check", "--skin", "Nuit", aube}).status, 2);
+        QCOMPARE(run({"convert", aube, dest + "-folder", "--skin", "Nuit"}).status, 2);
+
+        QCOMPARE(run({"render", archive, "--skin", "./extras/Aube/", "-o", dest + ".png"}).status,
+                 0);
+        QCOMPARE(run({"render", aube, "-o", dest + "-reference.png"}).status, 0);
+        QCOMPARE(readFile(dest + ".png"), readFile(dest + "-reference.png"));
+    }
+
+    // Entries that could write outside the temporary folder, or make links or devices, are
+    // left out and named on the error output; the rest of the skin is used.
+    void hostileEntriesAreSkippedAndNamed() {
+        const QString skin = defaultSkin("hostile-source");
+        QVERIFY(QFile::remove(skin + "/desktop.bmp") && QFile::remove(skin + "/logo.bmp"));
+        const QString outside = dir.filePath("hostile-outside");
+        QDir(outside).removeRecursively();
+        QVERIFY(QDir().mkpath(outside));
+        writeFile(outside + "/secret.bmp", encoded(filled(QSize(256, 192)), "BMP"));
+        const QList<Entry> hostile{
+            {"../escaped.txt", "x"},
+            {outside + "/planted.txt", "x"},
+            {"Nuit/desktop.bmp", {}, Entry::Kind::SymLink, outside + "/secret.bmp"},
+            {"Nuit/logo.bmp", {}, Entry::Kind::HardLink, "/etc/hostname"},
+            {"Nuit/fifo", {}, Entry::Kind::Fifo},
+            {"Nuit/null", {}, Entry::Kind::CharDevice},
+        };
+        const QString archive = archived("hostile.tar.gz", Format::TarGz, skin, "Nuit/", hostile);
+        const QString temporary = dir.filePath("hostile-tmp");
+        QDir(temporary).removeRecursively();
+        QVERIFY(QDir().mkpath(temporary));
+        const QMap<QString, QString> outsideBefore = snapshot(outside);
+
+        const QString dest = dir.filePath("hostile-out");
+        QDir(dest).removeRecursively();
+        const Run converted = run({"convert", archive, dest}, withTemporary(temporary));
+        QCOMPARE(converted.status, 0);
+        const QString prefix = "trelvane-cli: convert: " + archive + ": skipped ";
+        const QStringList expected{
+            prefix + "\"../escaped.txt\" (a path with \"..\")",
+            prefix + "\"" + outside + "/planted.txt\" (an absolute path)",
+            prefix + "\"Nuit/desktop.bmp\" (a symbolic link)",
+            prefix + "\"Nuit/logo.bmp\" (a hard link)",
+            prefix + "\"Nuit/fifo\" (a FIFO)",
+            prefix + "\"Nuit/null\" (a device)",
+        };
+        QCOMPARE(converted.errors.split(u'\n', Qt::SkipEmptyParts), expected);
+        // The pictures the links stood for come from the default skin.
+        const QString defaults = qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Defaut/";
+        QCOMPARE(readFile(dest + "/desktop.bmp"), readFile(defaults + "desktop.bmp"));
+        QCOMPARE(readFile(dest + "/logo.bmp"), readFile(defaults + "logo.bmp"));
+        QCOMPARE(snapshot(outside), outsideBefore);
+        QCOMPARE(entriesOf(temporary), QStringList());
+
+        // check finds the pictures missing, and names the same entries.
+        const Run checked = run({"check", archive}, withTemporary(temporary));
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(checked.errors.count("skipped"), hostile.size());
+        QVERIFY(checked.lines.contains(archive + "/Nuit: desktop.bmp: Missing: the card uses the "
+                                                 "default skin's file in its place."));
+        QCOMPARE(entriesOf(temporary), QStringList());
+    }
+
+    void refusedArchives_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("unpacks past 64 MiB") << "size bomb"
+                                             << "unpacks to more than 64 MiB";
+        QTest::newRow("past 4096 entries") << "entry bomb"
+                                           << "holds more than 4096 entries";
+        QTest::newRow("damaged") << "damaged"
+                                 << "is damaged";
+        QTest::newRow("encrypted zip") << "encrypted"
+                                       << "is encrypted";
+        QTest::newRow("no archive") << "junk"
+                                    << "is not an archive";
+        QTest::newRow("no skin in it") << "no skin"
+                                       << "holds no skin";
+    }
+
+    // An archive that cannot be opened whole stops every command before it does anything; its
+    // unpacked part is removed.
+    void refusedArchives() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        const QString skin = defaultSkin("refused-source");
+        const QString archive = dir.filePath("refused.zip");
+        QList<Entry> extra;
+        if (kind == u"size bomb") extra.append({"Nuit/big.bin", QByteArray(65 * 1024 * 1024, 0)});
+        if (kind == u"entry bomb")
+            for (int i = 0; i < 4096; ++i) extra.append(Entry(QStringLiteral("Nuit/x/%1").arg(i)));
+        if (kind == u"encrypted") {
+            QString error;
+            QVERIFY2(archivefixtures::write(archive, Format::Zip,
+                                            archivefixtures::folderEntries(skin, "Nuit/"), &error,
+                                            "secret"),
+                     qPrintable(error));
+        } else if (kind == u"junk") {
+            writeFile(archive, QByteArray(4096, 'j'));
+        } else if (kind == u"no skin") {
+            QVERIFY(QFile::remove(skin + "/skin.ini"));
+            archived("refused.zip", Format::Zip, skin, "Nuit/");
+        } else {
+            archived("refused.zip", Format::Zip, skin, "Nuit/", extra);
+        }
+        if (kind == u"damaged") {
+            const QByteArray whole = readFile(archive);
+            writeFile(archive, whole.first(whole.size() / 2));
+        }
+        QVERIFY(QFileInfo(archive).size() < 4 * 1024 * 1024);
+
+        QTemporaryDir temporary;
+        const QString out = dir.filePath("refused-out");
+        const QMap<QString, QString> before = snapshot(dir.path());
+        for (const QStringList& arguments :
+             {QStringList{"check", archive}, QStringList{"convert", archive, out},
+              QStringList{"render", archive, "-o", out + ".png"}}) {
+            const Run result = run(arguments, withTemporary(temporary.path()));
+            QCOMPARE(result.status, 2);
+            QCOMPARE(result.lines, QStringList());
+            QVERIFY2(result.errors.contains(says), qPrintable(result.errors));
+            QVERIFY2(result.errors.contains(archive), qPrintable(result.errors));
+            QCOMPARE(snapshot(dir.path()), before);
+            QCOMPARE(entriesOf(temporary.path()), QStringList());
+        }
+    }
+
+    // Every line of the usage and of each command's help fits in 80 columns.
+    void helpFitsEightyColumns() {
+        QList<QStringList> asked{{"--help"}};
+        for (const QString command : {"check", "convert", "render", "help"})
+            asked.append({"help", command});
+        for (const QStringList& arguments : asked) {
+            const Run result = run(arguments);
+            QCOMPARE(result.status, 0);
+            QVERIFY(!result.lines.isEmpty());
+            for (const QString& line : result.lines)
+                QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+        }
+        // The usage shown after an error too.
+        const Run refused = run({"render", "--view"});
+        for (const QString& line : refused.errors.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+        QVERIFY(refused.errors.contains("[--skin PATH]"));
     }
 };
 

@@ -1,0 +1,84 @@
+#include "cli/SkinSource.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cli {
+
+namespace {
+
+QString asFolder(const QString& path) {
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString listed(const QStringList& skins) {
+    QString lines;
+    for (const QString& skin : skins) lines += QStringLiteral("\n  ") + skin;
+    return lines;
+}
+
+}  // namespace
+
+bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
+                      const QString& command, Streams& io) {
+    m_archive.close();
+    m_folder.clear();
+    m_label.clear();
+    m_name.clear();
+    m_problem.clear();
+
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        m_problem = skinFolderProblem(path);
+        if (m_problem.isEmpty() && skin)
+            m_problem =
+                QStringLiteral("\"%1\" is a folder; --skin picks a skin in an archive").arg(path);
+        if (!m_problem.isEmpty()) return false;
+        m_folder = asFolder(path);
+        m_label = path;
+        m_name = QFileInfo(QDir::cleanPath(info.absoluteFilePath())).fileName();
+        return true;
+    }
+    if (!info.exists()) {
+        m_problem = skinFolderProblem(path);
+        return false;
+    }
+
+    const bool opened = m_archive.open(path);
+    for (const SkinArchive::Skipped& entry : m_archive.skipped())
+        io.err << programName << ": " << command << ": " << path << ": skipped " << entry.message()
+               << "\n";
+    if (!opened) {
+        m_problem = m_archive.error();
+        return false;
+    }
+    const QStringList& skins = m_archive.skins();
+    QString chosen;
+    if (skin) {
+        chosen = *skin;
+        if (m_archive.skinFolder(chosen).isEmpty()) {
+            m_problem = QStringLiteral("\"%1\" holds no skin at \"%2\"; its skins:%3")
+                            .arg(path, chosen, listed(skins));
+            m_archive.close();
+            return false;
+        }
+    } else if (skins.size() > 1) {
+        m_problem = QStringLiteral("\"%1\" holds %2 skins; choose one with --skin PATH:%3")
+                        .arg(path)
+                        .arg(skins.size())
+                        .arg(listed(skins));
+        m_archive.close();
+        return false;
+    } else {
+        chosen = skins.first();
+    }
+    m_folder = m_archive.skinFolder(chosen);
+    const QString inside =
+        QDir::cleanPath(m_folder).mid(QDir::cleanPath(m_archive.folder()).size());
+    m_label = path + inside;
+    m_name = m_archive.skinName(chosen);
+    return true;
+}
+
+}  // namespace cli
