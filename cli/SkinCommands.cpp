@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "cli/SkinSource.h"
+#include "core/archive/SkinPack.h"
 #include "core/skin/SafeWrite.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
@@ -328,6 +329,106 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
         io.err << cli::programName << ": render: could not write " << failure.message() << "\n";
         return cli::Failure;
     }
+    return cli::Success;
+}
+
+QString packHelp() {
+    return QStringLiteral(
+        "Opens the skin SKIN as convert opens its SOURCE (a skin folder, or an archive\n"
+        "holding one) and writes it whole into the zip OUT.zip, to be shared as one\n"
+        "file. The zip holds one folder named after the skin, and in it the skin exactly\n"
+        "as convert writes it (the same bytes), with preview.png beside skin.ini: the\n"
+        "photo studio's standard view, as render draws it. The zip opens again as a SKIN\n"
+        "or SOURCE of every command.\n"
+        "\n"
+        "The folder's name is the Title of the skin's skin.ini, else the name of SKIN's\n"
+        "folder (for a skin at the top of an archive, the archive's name less its\n"
+        "extension).\n"
+        "\n"
+        "  --layout sp4|sp3  the layout of skin.ini (default sp4)\n"
+        "  --name NAME       the name of the zip's folder instead\n"
+        "  --replace         write over OUT.zip when it exists\n"
+        "  --skin PATH       the skin at PATH in an archive that holds several\n"
+        "\n"
+        "OUT.zip replaces an existing file only once it is complete; a symbolic link\n"
+        "standing there is replaced, never written through. OUT.zip's folders are made as\n"
+        "needed. SKIN is never written to.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the zip was written\n"
+        "  1  the zip could not be written (the file and the reason are named), OUT.zip\n"
+        "     exists without --replace, or the skin's Title is no name a folder can take\n"
+        "     (give one with --name)\n"
+        "  2  usage error: not two operands, an unknown option or layout, an OUT that\n"
+        "     does not end in .zip or lies inside SKIN, a --name that no folder can take,\n"
+        "     a SKIN that is neither a readable folder nor an archive holding a skin, or\n"
+        "     an archive whose skin --skin does not pick (its skins are listed)\n");
+}
+
+int pack(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {
+    const Parsed parsed = parse(
+        arguments, {QStringLiteral("--layout"), QStringLiteral("--name"), QStringLiteral("--skin")},
+        {QStringLiteral("--replace")});
+    if (!parsed.error.isEmpty())
+        return cli::usageError(io, QStringLiteral("pack: ") + parsed.error, &self);
+    if (parsed.operands.size() != 2)
+        return cli::usageError(io, QStringLiteral("pack: give SKIN and OUT.zip"), &self);
+    const std::optional<skinini::Layout> layout = layoutOption(parsed);
+    if (!layout)
+        return cli::usageError(io,
+                               QStringLiteral("pack: the layout is sp4 or sp3, not \"%1\"")
+                                   .arg(parsed.values.value(QStringLiteral("--layout"))),
+                               &self);
+    const QString& given = parsed.operands[0];
+    const QString& out = parsed.operands[1];
+    if (!out.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
+        return cli::usageError(io, QStringLiteral("pack: OUT must end in .zip"), &self);
+    const auto name = parsed.values.constFind(QStringLiteral("--name"));
+    if (name != parsed.values.constEnd() && !skinsaver::canNameFolder(*name))
+        return cli::usageError(
+            io, QStringLiteral("pack: \"%1\" is no name a folder can take").arg(*name), &self);
+
+    cli::SkinSource source;
+    if (!source.open(given, skinOption(parsed), QStringLiteral("pack"), io))
+        return cli::usageError(io, QStringLiteral("pack: ") + source.problem(), &self);
+    // An archive given as SKIN may not be written over; a folder may not receive the zip.
+    if (source.isArchive() ? isWithin(out, given) : isWithin(QFileInfo(out).absolutePath(), given))
+        return cli::usageError(io, QStringLiteral("pack: OUT may not be SKIN or lie inside it"),
+                               &self);
+    const QFileInfo target(out);
+    if (target.isDir() && !target.isSymLink()) {
+        io.err << cli::programName << ": pack: \"" << out << "\" is a folder\n";
+        return cli::Failure;
+    }
+    if ((target.exists() || target.isSymLink()) &&
+        !parsed.flags.contains(QStringLiteral("--replace"))) {
+        io.err << cli::programName << ": pack: \"" << out
+               << "\" exists; give --replace to write over it\n";
+        return cli::Failure;
+    }
+    const QString folderName = name != parsed.values.constEnd()
+                                   ? *name
+                                   : skinpack::nameFor(source.folder(), source.name());
+    if (!skinsaver::canNameFolder(folderName)) {
+        io.err << cli::programName << ": pack: the skin's name \"" << folderName
+               << "\" is no name a folder can take; give one with --name\n";
+        return cli::Failure;
+    }
+
+    const QString defaults = defaultSkin(io);
+    if (defaults.isEmpty()) return cli::Failure;
+    Skin skin;
+    reportUnread(openSkin(skin, source.folder(), defaults), QStringLiteral("pack"), io);
+    QDir().mkpath(target.absolutePath());
+    const skinpack::Result result = skinpack::pack(skin, folderName, *layout, out);
+    if (!result.written()) {
+        io.err << cli::programName << ": pack: " << result.message();
+        if (result.problem == skinpack::Problem::Save)
+            io.err << " (" << englishStage(result.stage) << ")";
+        io.err << "\n";
+        return cli::Failure;
+    }
+    io.out << given << " -> " << out << "\n";
     return cli::Success;
 }
 

@@ -1,4 +1,4 @@
-// trelvane-cli: checks, converts and renders skin folders from the command line.
+// trelvane-cli: checks, converts, renders and packs skins from the command line.
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstring>
@@ -9,10 +9,11 @@
 
 int main(int argc, char** argv) {
     const RuntimeFolder runtime;
-    // Only drawing a skin needs the fonts of a graphical application, and then it draws in
-    // memory: no display is ever needed. The other commands stay a plain program.
+    // Only drawing a skin (render, and pack for its preview) needs the fonts of a graphical
+    // application, and then it draws in memory: no display is ever needed. The other commands
+    // stay a plain program.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "pack") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

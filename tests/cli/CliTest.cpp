@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "../core/ArchiveFixtures.h"
+#include "core/archive/SkinArchive.h"
 
 using archivefixtures::Entry;
 using archivefixtures::Format;
@@ -818,12 +819,14 @@ private slots:
         const QString dest = dir.filePath("several-out");
         QDir(dest).removeRecursively();
         QFile::remove(dest + ".png");
+        QFile::remove(dest + ".zip");
 
         const QMap<QString, QString> before = snapshot(dir.path());
         const QList<QStringList> refused{
             {"check", archive},
             {"convert", archive, dest},
             {"render", archive, "-o", dest + ".png"},
+            {"pack", archive, dest + ".zip"},
             {"convert", archive, dest, "--skin", "Aube"},
             {"check", "--skin", "extras", archive},
         };
@@ -964,7 +967,8 @@ private slots:
         const QMap<QString, QString> before = snapshot(dir.path());
         for (const QStringList& arguments :
              {QStringList{"check", archive}, QStringList{"convert", archive, out},
-              QStringList{"render", archive, "-o", out + ".png"}}) {
+              QStringList{"render", archive, "-o", out + ".png"},
+              QStringList{"pack", archive, out + ".zip"}}) {
             const Run result = run(arguments, withTemporary(temporary.path()));
             QCOMPARE(result.status, 2);
             QCOMPARE(result.lines, QStringList());
@@ -975,10 +979,159 @@ private slots:
         }
     }
 
+    void packMatchesConvert_data() {
+        QTest::addColumn<bool>("fromArchive");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("a folder, sp4") << false << "sp4";
+        QTest::newRow("an archive, sp3") << true << "sp3";
+    }
+
+    // The packed zip holds what convert writes, byte for byte, under the skin's Title, with the
+    // picture render draws beside skin.ini; it opens again, checks clean and converts the same.
+    void packMatchesConvert() {
+        QFETCH(bool, fromArchive);
+        QFETCH(QString, layout);
+        const QString folder = dir.filePath("pack-source");
+        QDir(folder).removeRecursively();
+        QVERIFY(
+            copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Collection/Minuit", folder));
+        writeFile(folder + "/c_file.bmp", rle8Screen());
+        const QString source =
+            fromArchive ? archived("pack-source.tar.gz", Format::TarGz, folder, "shared/Minuit/")
+                        : folder;
+        const QString converted = dir.filePath("pack-converted");
+        QDir(converted).removeRecursively();
+        QCOMPARE(run({"convert", source, converted, "--layout", layout}).status, 0);
+        const QString picture = dir.filePath("pack-render.png");
+        QCOMPARE(run({"render", source, "-o", picture}).status, 0);
+
+        QDir(dir.filePath("packed")).removeRecursively();
+        const QString zip = dir.filePath("packed/deeper/Minuit.zip");
+        QTemporaryDir temporary;
+        const Run packed =
+            run({"pack", source, zip, "--layout", layout}, withTemporary(temporary.path()));
+        QCOMPARE(packed.status, 0);
+        QCOMPARE(packed.errors, QString());
+        QCOMPARE(packed.lines, QStringList{source + " -> " + zip});
+        QCOMPARE(entriesOf(temporary.path()), QStringList());
+
+        SkinArchive archive;
+        QVERIFY2(archive.open(zip), qPrintable(archive.error()));
+        QCOMPARE(archive.skins(), QStringList{"Minuit"});
+        QCOMPARE(entriesOf(archive.folder()), QStringList{"Minuit"});
+        QMap<QString, QByteArray> files = archivefixtures::filesBelow(archive.skinFolder("Minuit"));
+        const QByteArray preview = files.take("preview.png");
+        QCOMPARE(files, archivefixtures::filesBelow(converted));
+        QCOMPARE(QImage::fromData(preview, "PNG"), QImage(picture));
+
+        const Run checked = run({"check", zip});
+        QCOMPARE(checked.lines, QStringList());
+        QCOMPARE(checked.status, 0);
+        const QString again = dir.filePath("pack-again");
+        QDir(again).removeRecursively();
+        QCOMPARE(run({"convert", zip, again, "--layout", layout}).status, 0);
+        QCOMPARE(archivefixtures::filesBelow(again), archivefixtures::filesBelow(converted));
+    }
+
+    void packNamesItsFolder_data() {
+        QTest::addColumn<QByteArray>("title");  // the Title line of skin.ini; empty: none
+        QTest::addColumn<bool>("archiveTop");   // the skin at the top of "Nuit-v2.tar.xz"
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");  // the zip's one folder
+        QTest::newRow("its Title")
+            << QByteArray("Title=Aube\r\n") << false << QStringList() << 0 << "Aube";
+        QTest::newRow("no Title: the folder's name")
+            << QByteArray() << false << QStringList() << 0 << "pack-named";
+        QTest::newRow("no Title: the archive's name")
+            << QByteArray() << true << QStringList() << 0 << "Nuit-v2";
+        QTest::newRow("--name") << QByteArray("Title=Aube\r\n") << false
+                                << QStringList{"--name", "Soir"} << 0 << "Soir";
+        QTest::newRow("a Title no folder can take")
+            << QByteArray("Title=Aube/Soir\r\n") << false << QStringList() << 1 << "";
+        QTest::newRow("the same, given a --name") << QByteArray("Title=Aube/Soir\r\n") << false
+                                                  << QStringList{"--name", "Soir"} << 0 << "Soir";
+        QTest::newRow("a --name no folder can take")
+            << QByteArray("Title=Aube\r\n") << false << QStringList{"--name", ".."} << 2 << "";
+    }
+    void packNamesItsFolder() {
+        QFETCH(QByteArray, title);
+        QFETCH(bool, archiveTop);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, name);
+        const QString skin = defaultSkin("pack-named");
+        QByteArray ini = readFile(skin + "/skin.ini");
+        QVERIFY(ini.contains("Title=Defaut\r\n"));
+        ini.replace("Title=Defaut\r\n", title);
+        writeFile(skin + "/skin.ini", ini);
+        const QString source =
+            archiveTop ? archived("Nuit-v2.tar.xz", Format::TarXz, skin, "") : skin;
+        const QString zip = dir.filePath("named.zip");
+        QFile::remove(zip);
+
+        const Run result = run(QStringList{"pack", source, zip} + options);
+        QCOMPARE(result.status, status);
+        if (status != 0) {
+            QVERIFY(!QFileInfo::exists(zip));
+            QVERIFY2(result.errors.contains(status == 1 ? "--name" : "no name a folder can take"),
+                     qPrintable(result.errors));
+            return;
+        }
+        SkinArchive archive;
+        QVERIFY2(archive.open(zip), qPrintable(archive.error()));
+        QCOMPARE(archive.skins(), QStringList{name});
+        // The Title inside stays the skin's own.
+        if (!title.isEmpty())
+            QVERIFY(readFile(archive.skinFolder(name) + "skin.ini").contains(title));
+    }
+
+    void packRefuses_data() {
+        QTest::addColumn<QStringList>("arguments");  // SKIN: a skin folder, ARCHIVE: a zip of it
+        QTest::addColumn<int>("status");
+        QTest::newRow("no OUT") << QStringList{"pack", "SKIN"} << 2;
+        QTest::newRow("OUT is no zip") << QStringList{"pack", "SKIN", "OUT.7z"} << 2;
+        QTest::newRow("unknown layout")
+            << QStringList{"pack", "SKIN", "OUT.zip", "--layout", "sp5"} << 2;
+        QTest::newRow("OUT inside SKIN") << QStringList{"pack", "SKIN", "SKIN/inner.zip"} << 2;
+        QTest::newRow("OUT is the archive given")
+            << QStringList{"pack", "ARCHIVE", "ARCHIVE", "--replace"} << 2;
+        QTest::newRow("OUT exists") << QStringList{"pack", "SKIN", "EXISTING"} << 1;
+        QTest::newRow("OUT is a folder") << QStringList{"pack", "SKIN", "FOLDER"} << 1;
+        QTest::newRow("a SKIN that is no skin")
+            << QStringList{"pack", "SKIN/logo.bmp", "OUT.zip"} << 2;
+    }
+    void packRefuses() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const QString skin = defaultSkin("pack-refused");
+        const QString archive = archived("pack-refused.zip", Format::Zip, skin, "Nuit/");
+        const QString existing = dir.filePath("existing.zip");
+        writeFile(existing, "an older zip");
+        const QString folder = dir.filePath("folder.zip");
+        QVERIFY(QDir().mkpath(folder));
+        for (QString& argument : arguments)
+            argument.replace("SKIN", skin)
+                .replace("ARCHIVE", archive)
+                .replace("EXISTING", existing)
+                .replace("FOLDER", folder)
+                .replace("OUT", dir.filePath("out"));
+        const QMap<QString, QString> before = snapshot(dir.path());
+        const Run result = run(arguments);
+        QCOMPARE(result.status, status);
+        QVERIFY(!result.errors.isEmpty());
+        QCOMPARE(snapshot(dir.path()), before);
+
+        if (QTest::currentDataTag() == QLatin1String("OUT exists")) {
+            QCOMPARE(run(arguments + QStringList{"--replace"}).status, 0);
+            QVERIFY(readFile(existing).startsWith("PK\x03\x04"));
+        }
+    }
+
     // Every line of the usage and of each command's help fits in 80 columns.
     void helpFitsEightyColumns() {
         QList<QStringList> asked{{"--help"}};
-        for (const QString command : {"check", "convert", "render", "help"})
+        for (const QString command : {"check", "convert", "render", "pack", "help"})
             asked.append({"help", command});
         for (const QStringList& arguments : asked) {
             const Run result = run(arguments);
