@@ -6,8 +6,12 @@ layout the acceptance check knows, and skin folders in the record form fuzz_skin
 The output is deterministic; run it again after changing it and commit what it writes.
 """
 
+import gzip
+import io
 import os
 import struct
+import tarfile
+import zipfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -206,9 +210,86 @@ def skincheck_seeds():
     write("fuzz_skincheck", "case-and-folders", odd)
 
 
+# --- archives --------------------------------------------------------------------------------
+
+# The name tokens and record kinds of fuzz_archive.cpp, in its order.
+TOKENS = ["/", "\\", ".", "..", "skin.ini", "SKIN.INI", "Nuit", "ico", "a", "b.bmp", "C:",
+          "Skin.Ini", "//", "./", "../", "x"]
+KINDS = ["file", "folder", "symlink", "hardlink", "fifo", "device"]
+MODES = ["raw", "zip", "zip-stored", "7z", "tar", "tar.gz", "tar.bz2", "tar.xz"]
+
+
+def entry(kind, tokens, data=b""):
+    return (bytes([KINDS.index(kind), len(tokens)]) + bytes(TOKENS.index(t) for t in tokens)
+            + struct.pack("<H", len(data)) + data)
+
+
+def raw_zip(files):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in files:
+            z.writestr(zipfile.ZipInfo(name, (2011, 3, 4, 0, 0, 0)), data, zipfile.ZIP_DEFLATED)
+    return out.getvalue()
+
+
+def raw_tar(members):
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w", format=tarfile.PAX_FORMAT) as t:
+        for name, kind, data in members:
+            info = tarfile.TarInfo(name)
+            info.mtime = 1300000000
+            info.type = kind
+            if kind in (tarfile.SYMTYPE, tarfile.LNKTYPE):
+                info.linkname = data.decode()
+                data = b""
+            info.size = len(data)
+            t.addfile(info, io.BytesIO(data) if data else None)
+    return out.getvalue()
+
+
+def archive_seeds():
+    ini = b"[SkinInfo]\r\nTitle=Nuit\r\n"
+    skin = [("Nuit/skin.ini", ini), ("Nuit/logo.bmp", b"BM" + b"\0" * 60),
+            ("Nuit/ico/nds.bmp", b"BM" + b"\1" * 40)]
+    good_zip = raw_zip(skin)
+    write("fuzz_archive", "raw-zip", b"\0" + good_zip)
+    write("fuzz_archive", "raw-zip-cut", b"\0" + good_zip[: len(good_zip) * 2 // 3])
+    hostile = raw_tar([("Nuit/skin.ini", tarfile.REGTYPE, ini),
+                       ("../escaped", tarfile.REGTYPE, b"x"),
+                       ("/absolute", tarfile.REGTYPE, b"x"),
+                       ("Nuit/link", tarfile.SYMTYPE, b"/etc/passwd"),
+                       ("Nuit/hard", tarfile.LNKTYPE, b"Nuit/skin.ini"),
+                       ("Nuit/fifo", tarfile.FIFOTYPE, b"")])
+    write("fuzz_archive", "raw-tar-hostile", b"\0" + hostile)
+    write("fuzz_archive", "raw-tar-gz", b"\0" + gzip.compress(hostile, mtime=0))
+
+    built = (entry("folder", ["Nuit"])
+             + entry("file", ["Nuit", "/", "skin.ini"], ini)
+             + entry("file", ["Nuit", "/", "ico", "/", "b.bmp"], b"BM" + b"\2" * 30)
+             + entry("file", ["../", "x"], b"climbs")
+             + entry("file", ["/", "a"], b"absolute")
+             + entry("file", ["C:", "/", "x"], b"drive")
+             + entry("file", ["Nuit", "\\", "..", "\\", "..", "\\", "x"], b"backslashes")
+             + entry("symlink", ["Nuit", "/", "a"], b"outside")
+             + entry("hardlink", ["Nuit", "/", "x"], b"")
+             + entry("fifo", ["Nuit", "/", "b.bmp"])
+             + entry("device", ["ico"])
+             + entry("file", ["a"], b"a file")
+             + entry("file", ["a", "/", "x"], b"below a file")
+             + entry("file", ["SKIN.INI"], b"Title=top\r\n"))
+    for mode in MODES[1:]:
+        write("fuzz_archive", "built-" + mode, bytes([MODES.index(mode)]) + built)
+    # Past the small limits: many entries, and more bytes than it keeps.
+    many = b"".join(entry("file", ["x"] * (i % 7 + 1), b"") for i in range(40))
+    write("fuzz_archive", "built-many", bytes([MODES.index("tar")]) + many)
+    big = entry("file", ["skin.ini"], ini) + entry("file", ["a"], b"\0" * 17000)
+    write("fuzz_archive", "built-big", bytes([MODES.index("zip")]) + big)
+
+
 if __name__ == "__main__":
     skinini_seeds()
     textfile_seeds()
     colour_seeds()
     bitmap_seeds()
     skincheck_seeds()
+    archive_seeds()

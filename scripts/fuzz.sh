@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang into build-fuzz/ and runs each in turn for a
 # bounded time (default 60 seconds each), starting from its seeds in fuzz/corpus/<target>/.
-# Usage: scripts/fuzz.sh [seconds] [target ...]   (no target: all five)
+# Usage: scripts/fuzz.sh [seconds] [target ...]   (no target: all six)
 # What a run finds is kept in build-fuzz/findings/<target>/ (the input that broke a rule or
 # crashed, to replay with build-fuzz/fuzz/<target> FILE); the inputs it grew in
 # build-fuzz/corpus/<target>/, which the next run starts from too. Exit status 1 when any
@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_skinini fuzz_textfiles fuzz_colours fuzz_bitmap fuzz_skincheck)
+((${#targets[@]})) || targets=(fuzz_skinini fuzz_textfiles fuzz_colours fuzz_bitmap fuzz_skincheck
+    fuzz_archive)
 
 # clang and its libFuzzer and sanitizer run-times; llvm for llvm-symbolizer (readable traces).
 scripts/setup.sh --packages-only clang libclang-rt-14-dev llvm
@@ -22,10 +23,10 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 # The largest input each target is given: a skin folder in records needs room for a few
-# bitmaps; a bitmap a few rows of pixels.
+# bitmaps; a bitmap a few rows of pixels; an archive a few files past its small limits.
 max_len() {
     case $1 in
-        fuzz_skincheck) echo 65536 ;;
+        fuzz_skincheck | fuzz_archive) echo 65536 ;;
         fuzz_bitmap) echo 16384 ;;
         *) echo 4096 ;;
     esac
