@@ -63,10 +63,11 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TRELVANE_DOCS}/changelog.gz
         DESTINATION share/doc/trelvane)
 
-# cpack -G DEB: a Debian package installing into /usr. dpkg-shlibdeps finds the Qt 6 and C++
-# libraries the programs link; what is only loaded at run time is named here: the GStreamer
-# plugins that play the jingles (MP3 needs "good") and a font, without which every glyph is a
-# box.
+# cpack -G DEB: a Debian package installing into /usr. dpkg-shlibdeps finds the Qt 6, C++ and
+# libarchive libraries the programs link; what is only loaded at run time is named here: the
+# GStreamer plugins that play the jingles (MP3 needs "good") and a font, without which every
+# glyph is a box. libarchive's run-time library, which reads and writes skin archives, is named
+# as well, so that the dependency holds even where dpkg-shlibdeps cannot run.
 set(CPACK_PACKAGE_NAME trelvane)
 set(CPACK_PACKAGE_VENDOR "The Trelvane developers")
 set(CPACK_PACKAGE_CONTACT "The Trelvane developers <trelvane@example.org>")
@@ -84,6 +85,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvane.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, libarchive13")
 set(CPACK_GENERATOR DEB)
 include(CPack)
