@@ -17,6 +17,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/archive/Utf8Names.h"
+
 namespace {
 
 using SkipReason = SkinArchive::SkipReason;
@@ -147,6 +149,7 @@ QString Unpacker::damageMessage(archive* a, archive_entry* entry, const QString&
 
 bool Unpacker::run(const QString& archivePath, QString& error) {
     m_archivePath = archivePath;
+    const Utf8Names names;
     const Reader a = newReader();
     if (!a) {
         error = QStringLiteral("\"%1\" cannot be read: out of memory").arg(archivePath);

@@ -2,7 +2,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QDateTime>
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/archive/Utf8Names.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
 #include "core/skinini/ColourTable.h"
@@ -166,6 +166,7 @@ Result pack(const Skin& skin, const QString& name, skinini::Layout layout, const
     while (it.hasNext()) paths << QDir(root).relativeFilePath(it.next());
     paths.sort();
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    const Utf8Names names;
     Zip zip;
     bool added = zip.addFolder(name, QFileInfo(top).lastModified());
     for (const QString& path : std::as_const(paths)) {

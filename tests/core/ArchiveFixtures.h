@@ -20,6 +20,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/archive/Utf8Names.h"
+
 namespace archivefixtures {
 
 struct Entry {
@@ -59,6 +61,9 @@ inline QString extension(Format format) {
 // encrypted (traditional PKWARE encryption). False, with `error` set, when libarchive refused.
 inline bool write(const QString& path, Format format, const QList<Entry>& entries,
                   QString* error = nullptr, const QByteArray& password = {}) {
+    // Names beyond ASCII are written whatever the test's locale (the 7z and pax writers fail on
+    // them under "C").
+    const Utf8Names names;
     std::unique_ptr<archive, int (*)(archive*)> a(archive_write_new(), archive_write_free);
     auto fail = [&](const char* what) {
         if (error)

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 #include "ArchiveFixtures.h"
 #include "core/archive/SkinArchive.h"
@@ -156,6 +157,32 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("skin.ini")).constData(), &info),
                  0);
         QCOMPARE(info.st_mode & 0077, 0u);
+    }
+
+    void namesBeyondAsciiUnderTheCLocale_data() {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("zip") << Format::Zip;
+        QTest::newRow("7z") << Format::SevenZip;
+        QTest::newRow("tar.gz") << Format::TarGz;
+    }
+    // Under the "C" locale, as in a service or a bare shell, a name beyond ASCII still comes
+    // out whole.
+    void namesBeyondAsciiUnderTheCLocale() {
+        QFETCH(Format, format);
+        const QByteArray locale = setlocale(LC_ALL, nullptr);
+        setlocale(LC_ALL, "C");
+        const QString prefix = QStringLiteral("Été à Noël/");
+        const QList<Entry> entries = skinEntries(prefix);
+        const QString path =
+            make(QStringLiteral("c-locale") + archivefixtures::extension(format), format, entries);
+        SkinArchive archive;
+        const bool opened = archive.open(path, {}, work);
+        setlocale(LC_ALL, locale.constData());
+        QVERIFY2(opened, qPrintable(archive.error()));
+        QCOMPARE(archive.skipped().size(), 0);
+        QCOMPARE(archive.skins(), QStringList{prefix.chopped(1)});
+        QCOMPARE(archivefixtures::filesBelow(archive.skinFolder(prefix)),
+                 expectedFiles(entries, prefix));
     }
 
     // The archive's kind comes from its content, not its name.
