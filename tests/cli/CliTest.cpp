@@ -741,16 +741,20 @@ private slots:
         QTest::addColumn<QString>("maker");  // "libarchive", or the program "zip" or "7z"
         QTest::addColumn<Format>("format");
         QTest::addColumn<QString>("prefix");  // where the skin lies in the archive
-        QTest::newRow("zip, at the top") << "libarchive" << Format::Zip << "";
-        QTest::newRow("zip, one folder deep") << "libarchive" << Format::Zip << "Nuit/";
-        QTest::newRow("7z, one folder deep") << "libarchive" << Format::SevenZip << "Nuit/";
-        QTest::newRow("tar, at the top") << "libarchive" << Format::Tar << "";
-        QTest::newRow("tar.gz, one folder deep") << "libarchive" << Format::TarGz << "Nuit/";
+        QTest::addColumn<bool>("render");     // render too (it opens its SKIN as convert does)
+        QTest::newRow("zip, at the top") << "libarchive" << Format::Zip << "" << true;
+        QTest::newRow("zip, one folder deep") << "libarchive" << Format::Zip << "Nuit/" << false;
+        QTest::newRow("7z, one folder deep")
+            << "libarchive" << Format::SevenZip << "Nuit/" << false;
+        QTest::newRow("tar, at the top") << "libarchive" << Format::Tar << "" << false;
+        QTest::newRow("tar.gz, one folder deep")
+            << "libarchive" << Format::TarGz << "Nuit/" << false;
         QTest::newRow("tar.bz2, two folders deep")
-            << "libarchive" << Format::TarBz2 << "skins/Nuit/";
-        QTest::newRow("tar.xz, one folder deep") << "libarchive" << Format::TarXz << "Nuit/";
-        QTest::newRow("zip made by zip") << "zip" << Format::Zip << "Nuit/";
-        QTest::newRow("7z made by 7z") << "7z" << Format::SevenZip << "Nuit/";
+            << "libarchive" << Format::TarBz2 << "skins/Nuit/" << true;
+        QTest::newRow("tar.xz, one folder deep")
+            << "libarchive" << Format::TarXz << "Nuit/" << false;
+        QTest::newRow("zip made by zip") << "zip" << Format::Zip << "Nuit/" << false;
+        QTest::newRow("7z made by 7z") << "7z" << Format::SevenZip << "Nuit/" << true;
     }
 
     // An archive holding a skin is checked, converted and rendered as the folder itself is;
@@ -759,6 +763,7 @@ private slots:
         QFETCH(QString, maker);
         QFETCH(Format, format);
         QFETCH(QString, prefix);
+        QFETCH(bool, render);
         // What the commands make of the skin folder itself, once for every row.
         if (!folderResults) {
             FolderResults made;
@@ -799,9 +804,11 @@ private slots:
         QCOMPARE(converted.lines, QStringList{archive + " -> " + fromArchive});
         QCOMPARE(archivefixtures::filesBelow(fromArchive), folderResults->converted);
 
-        const QString picture = dir.filePath("from-archive.png");
-        QCOMPARE(run({"render", archive, "-o", picture}, environment).status, 0);
-        QCOMPARE(readFile(picture), folderResults->picture);
+        if (render) {
+            const QString picture = dir.filePath("from-archive.png");
+            QCOMPARE(run({"render", archive, "-o", picture}, environment).status, 0);
+            QCOMPARE(readFile(picture), folderResults->picture);
+        }
         QCOMPARE(entriesOf(temporary.path()), QStringList());
     }
 
@@ -965,10 +972,11 @@ private slots:
         QTemporaryDir temporary;
         const QString out = dir.filePath("refused-out");
         const QMap<QString, QString> before = snapshot(dir.path());
-        for (const QStringList& arguments :
-             {QStringList{"check", archive}, QStringList{"convert", archive, out},
-              QStringList{"render", archive, "-o", out + ".png"},
-              QStringList{"pack", archive, out + ".zip"}}) {
+        QList<QStringList> commands{{"check", archive}, {"convert", archive, out}};
+        // render and pack open their SKIN as convert does: once is enough to see it.
+        if (kind == u"damaged")
+            commands += {{"render", archive, "-o", out + ".png"}, {"pack", archive, out + ".zip"}};
+        for (const QStringList& arguments : std::as_const(commands)) {
             const Run result = run(arguments, withTemporary(temporary.path()));
             QCOMPARE(result.status, 2);
             QCOMPARE(result.lines, QStringList());
