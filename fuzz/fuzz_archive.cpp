@@ -183,12 +183,13 @@ QStringList entriesOf(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-// A name as the skipped list is compared with it: "\\" as "/", without the "/" a writer adds
-// after a folder's name.
+// A name as the skipped list is compared with it: "\" as "/", without the empty and "."
+// components a writer or reader may add or drop (the "/" after a folder's name, "//" in a long
+// tar name).
 QString comparable(const QString& name) {
-    QString text = QString(name).replace(u'\\', u'/');
-    while (text.endsWith(u'/')) text.chop(1);
-    return text;
+    QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
+    parts.removeIf([](const QString& part) { return part.isEmpty() || part == u"."; });
+    return parts.join(u'/');
 }
 
 QString describe(const SkinArchive& archive) {
