@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "cli/CheckCommand.h"
 #include "cli/SkinCommands.h"
@@ -117,9 +118,17 @@ QString usage() {
                        "\n"
                        "Commands:\n")
                        .arg(QLatin1String(programName));
-    for (const Command& command : commands())
-        text += wrapped(QStringLiteral("  ") + command.name, command.synopsis) +
-                QStringLiteral("      ") + command.summary + u'\n';
+    // One line a command, "  NAME SYNOPSIS  SUMMARY", however long: scripts (the manual page's
+    // test among them) read the list a line at a time.
+    QStringList lines;
+    qsizetype width = 0;
+    for (const Command& command : commands()) {
+        lines << command.name + u' ' + command.synopsis;
+        width = std::max(width, lines.last().size());
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text +=
+            QStringLiteral("  %1  %2\n").arg(lines[i].leftJustified(width), commands()[i].summary);
     text += QStringLiteral(
                 "\n"
                 "Options: --help (or -h) before or after a command shows its help.\n"

@@ -1136,15 +1136,14 @@ private slots:
         }
     }
 
-    // Every line of the usage and of each command's help fits in 80 columns.
+    // Each command's help fits in 80 columns, its synopsis wrapped; the usage lists every
+    // command on a line of its own ("  NAME SYNOPSIS  SUMMARY"), as scripts read it.
     void helpFitsEightyColumns() {
-        QList<QStringList> asked{{"--help"}};
-        for (const QString command : {"check", "convert", "render", "pack", "help"})
-            asked.append({"help", command});
-        for (const QStringList& arguments : asked) {
-            const Run result = run(arguments);
+        for (const QString command : {"check", "convert", "render", "pack", "help"}) {
+            const Run result = run({"help", command});
             QCOMPARE(result.status, 0);
             QVERIFY(!result.lines.isEmpty());
+            QVERIFY(result.lines.first().startsWith("Usage: trelvane-cli " + command + u' '));
             for (const QString& line : result.lines)
                 QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
         }
@@ -1153,6 +1152,16 @@ private slots:
         for (const QString& line : refused.errors.split(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));
         QVERIFY(refused.errors.contains("[--skin PATH]"));
+
+        const Run usage = run({"--help"});
+        for (const QString listed :
+             {"check SKIN... [--skin PATH]  ", "convert SOURCE DEST [--layout sp4|sp3] ",
+              "render SKIN -o FILE.png ", "pack SKIN OUT.zip [--layout sp4|sp3] ",
+              "help [COMMAND]  "})
+            QVERIFY2(
+                std::any_of(usage.lines.begin(), usage.lines.end(),
+                            [&](const QString& line) { return line.startsWith("  " + listed); }),
+                qPrintable(listed));
     }
 };
 
