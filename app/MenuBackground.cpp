@@ -1,7 +1,6 @@
 #include "app/MenuBackground.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,14 +155,9 @@ void MenuBackground::import() {
 }
 
 void MenuBackground::importFile(const QString& path) {
-    const std::optional<QImage> picture = imagefile::read(path);
-    if (!picture) return;
-    QByteArray file;
-    QFile in(path);
-    if (in.size() < picture->sizeInBytes() && in.open(QIODevice::ReadOnly)) file = in.readAll();
     {
         Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(skinlayout::submenu.working));
-        screenplacing::import(m_editor.skin(), skinlayout::submenu, *picture, file);
+        if (!screenplacing::importFile(m_editor.skin(), skinlayout::submenu, path)) return;
     }
     copyToPreviews(true);
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,14 +205,8 @@ void ScreenPictures::import(const Screen& screen) {
 }
 
 void ScreenPictures::importFile(const Screen& screen, const QString& path) {
-    const std::optional<QImage> picture = imagefile::read(path);
-    if (!picture) return;
-    // The history keeps the file rather than the decoded picture, when the file is the smaller.
-    QByteArray file;
-    QFile in(path);
-    if (in.size() < picture->sizeInBytes() && in.open(QIODevice::ReadOnly)) file = in.readAll();
     Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(screen.picture().working));
-    screenplacing::import(m_editor.skin(), screen.picture(), *picture, file);
+    screenplacing::importFile(m_editor.skin(), screen.picture(), path);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {

@@ -1,6 +1,9 @@
 #include "core/skin/ScreenPlacing.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include "core/pictures/ImageFile.h"
 
 namespace screenplacing {
 
@@ -111,6 +114,16 @@ void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& p
         p.empty();
         p.drawAt(picture, QPoint(0, 0));
     });
+}
+
+bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, const QString& path) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray file = in.readAll();
+    const std::optional<QImage> picture = imagefile::decode(file);
+    if (!picture) return false;
+    import(skin, screen, *picture, file.size() < picture->sizeInBytes() ? file : QByteArray());
+    return true;
 }
 
 }  // namespace screenplacing

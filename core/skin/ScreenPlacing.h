@@ -36,4 +36,9 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over = fa
 void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
             const QByteArray& file);
 
+// Reads the picture file at `path` once and imports it into `screen` as import() does, the file
+// kept for the history when it is smaller than the decoded picture. False, with nothing
+// changed, when it holds no picture.
+bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, const QString& path);
+
 }  // namespace screenplacing

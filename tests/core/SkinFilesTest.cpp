@@ -175,7 +175,6 @@ private slots:
         QCOMPARE(result.failure.path, folder + QStringLiteral("sdspeed.bmp"));
         QVERIFY(!result.failure.reason.isEmpty());
 
-        const QString ambre = sourceData(QStringLiteral("Collection/Ambre/"));
         // Written before it: the screens, the icons and the command bitmaps up to "sb_part".
         for (const char* file :
              {"logo.bmp", "desktop.bmp", "ico/wav.bmp", "ADD.bmp", "sb_part.bmp"})
@@ -188,7 +187,6 @@ private slots:
         QStringList expected = before.keys();
         expected.removeAll(QStringLiteral("sdspeed.bmp"));
         QCOMPARE(after.keys(), expected);  // no temporary file left
-        Q_UNUSED(ambre);
     }
 
     // Links standing in the destination folder, as in a skin from a stranger: each is replaced by
@@ -339,14 +337,7 @@ private slots:
         QTemporaryDir dir;
         // The folder holds a good skin: Minuit's files.
         const QString folder = dir.path() + QStringLiteral("/S/");
-        const QString minuit = sourceData(QStringLiteral("Collection/Minuit/"));
-        QDirIterator it(minuit, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = folder + QDir(minuit).relativeFilePath(from);
-            QDir().mkpath(QFileInfo(to).path());
-            QVERIFY(QFile::copy(from, to));
-        }
+        QVERIFY(copyMinuit(folder));
         const QMap<QString, QByteArray> before = snapshot(folder);
 
         Loaded l;
