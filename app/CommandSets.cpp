@@ -85,12 +85,6 @@ void CommandSets::takeCommandSet(const QString& name) {
             if (!shown) return;
         }
         m_editor.skin().setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
-        const QString copy = i == skinlayout::closeButtonIndex ? QStringLiteral("ImgclosebtnA")
-                                                               : QStringLiteral("imgcheckA");
-        const QImage previewed = m_editor.shownInPreview(qs(command.working));
-        Editor::setPreviewImage(m_editor.lanceur(), copy, previewed);
-        Editor::setPreviewImage(m_editor.ini(), copy, previewed);
-        Editor::setPreviewImage(m_editor.photo(), copy, previewed);
     }
 }
 
@@ -115,8 +109,4 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         working->setPicture(*shown);
         m_editor.skin().setCompanion(qs(icon.working), QImage());
     }
-    if (!shown) return;
-    const QImage previewed = m_editor.shownInPreview(qs(icon.working));
-    for (const auto& [window, element] : m_editor.iconPreviewCopies(icon.base))
-        Editor::setPreviewImage(*window, element, previewed);
 }

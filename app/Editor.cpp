@@ -146,10 +146,7 @@ void Editor::wireWindows() {
                 m_lanceur->hide();
             });
     connect(m_commands->control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked,
-            this, [this] {
-                PreviewSync();
-                showInstead(*m_lanceur, *m_commands);
-            });
+            this, [this] { showInstead(*m_lanceur, *m_commands); });
     connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked,
             this, [this] { showInstead(*m_photo, *m_lanceur); });
     connect(m_photo->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
@@ -167,7 +164,6 @@ void Editor::wireWindows() {
 
 void Editor::wireNavigation() {
     TabControl* wizard = m_lanceur->wizard();
-    connect(wizard, &TabControl::currentChanged, this, [this] { PreviewSync(); });
     connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this,
             [wizard] {
                 const int t = wizard->currentIndex();

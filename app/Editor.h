@@ -82,8 +82,6 @@ public:
     void CollectionScan();
     // Brings the skin of SkinFolder / SkinIniPath into the editor.
     void SkinLoader();
-    // Copies the working pictures into the three previews.
-    void PreviewSync();
     // Reads SkinIniPath into the information and colour fields.
     void SkinIniReader();
     // Writes the fields to SkinIniTarget in `layout`, asking before it replaces a file. False
@@ -101,16 +99,6 @@ public:
     void openExternally(const QUrl& url) const {
         if (m_setup.openUrl) m_setup.openUrl(url);
     }
-    // Gives the preview element or stretched picture `name` of `window` its image; a window
-    // without such an element is skipped.
-    static void setPreviewImage(EditorWindow& window, const QString& name, const QImage& image);
-    // The preview copies of a file-type icon ("pth", "nds", ...) on the three windows.
-    QList<std::pair<EditorWindow*, QString>> iconPreviewCopies(std::string_view base);
-    // What the previews show for a bitmap of the skin: its GIF companion, else the bitmap with
-    // its see-through green.
-    QImage shownInPreview(const QString& working) const;
-    // Rebuilds the information excerpt from the client picture and copies it to the previews.
-    void buildInfoExcerpt();
     // The card's drive list and its folder status.
     void refreshDriveList();
     void checkCardFolder(const QString& okText, const QString& missingText);
@@ -124,8 +112,6 @@ public:
                         std::function<void(const QString& path)> import);
 
 signals:
-    // PreviewSync has run.
-    void previewSynced();
     // A skin the user chose was opened from `folder`; a whole skin was saved into `folder`.
     void skinOpened(const QString& folder);
     void skinSaved(const QString& folder);
@@ -143,8 +129,6 @@ private:
     // Undo and redo on every window, and the question before unsaved changes are lost.
     void wireHistory();
     bool mayClose();
-    // After an undo or redo: the previews show what the skin now holds.
-    void followRestoredSkin();
 
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
     void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
@@ -155,7 +139,8 @@ private:
     void applyTexts();
     QLineEdit* skinField(std::string_view field) const;
 
-    void applyColourRule(const colourrows::Row& row, const QString& text);
+    // The colour editor's swatch and text sample of `row` for the text `text`.
+    void showColourRow(const colourrows::Row& row, const QString& text);
     void chooseLanguage(const QString& name);
     void writeClockCaption();
     void showInstead(EditorWindow& shown, EditorWindow& hidden);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "app/Editor.h"
-#include "core/preview/SkinPreview.h"
+#include "core/preview/SkinPreviewObserver.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -91,6 +91,19 @@ void Editor::bindSkin() {
     for (const skinlayout::Icon& icon : skinlayout::icons)
         m_commands->control<PictureBox>(qs(icon.working))->bind(m_skin);
 
+    // The three previews, and the information tab's excerpt of the information screen.
+    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
+        new SkinPreviewObserver(*view->scene(), m_skin);
+    auto* excerpt = m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"));
+    const QString client = QStringLiteral("imgclient");
+    auto showExcerpt = [this, excerpt, client] {
+        excerpt->drawAt(m_skin.picture(client).displayed(), QPoint(0, 0));
+    };
+    connect(&m_skin, &Skin::pictureChanged, excerpt, [showExcerpt, client](const QString& name) {
+        if (name == client) showExcerpt();
+    });
+    showExcerpt();
+
     // Texts: the information fields, the colour fields and the menu background line.
     for (std::string_view name : skinini::fieldOrder()) {
         QLineEdit* field = skinField(name);
@@ -125,7 +138,6 @@ void Editor::wireHistory() {
         else
             m_skin.redo();
     }));
-    connect(&m_skin, &Skin::restored, this, &Editor::followRestoredSkin);
     // The main window's caption marks unsaved changes ("*Trelvane SCDS1"), and only them.
     connect(&m_skin, &Skin::modifiedChanged, m_lanceur.get(), &QWidget::setWindowModified);
 }
@@ -152,10 +164,4 @@ bool Editor::mayClose() {
         default:
             return false;
     }
-}
-
-void Editor::followRestoredSkin() {
-    PreviewSync();
-    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
-        skinpreview::showPictures(*view->scene(), m_skin);
 }

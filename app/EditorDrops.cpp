@@ -60,8 +60,6 @@ void Editor::wireDrops() {
             const PreviewDrop* target = targetAt(at);
             if (!target || !FileDrop::isPicture(path)) return;
             target->import(path);
-            // The preview shows at once what was dropped on it.
-            PreviewSync();
         },
         [targetAt](const QString&, QPoint at) { return targetAt(at) != nullptr; });
 }

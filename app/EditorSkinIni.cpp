@@ -172,39 +172,29 @@ void Editor::wireSkinIni() {
                                   .arg(today.year()));
             });
 
-    for (const colourrows::Row& row : colourrows::all()) {
-        QLineEdit* field = m_ini->control<QLineEdit>(qs(row.field));
-        connect(field, &QLineEdit::textChanged, this,
-                [this, &row](const QString& text) { applyColourRule(row, text); });
-    }
+    // The colour editor's swatches and text sample show the skin's colour texts; the previews
+    // follow the skin by themselves.
+    connect(&m_skin, &Skin::textChanged, this, [this](const QString& field, const QString& text) {
+        if (const colourrows::Row* row = colourrows::find(field.toStdString()))
+            showColourRow(*row, text);
+    });
+    for (const colourrows::Row& row : colourrows::all())
+        showColourRow(row, m_skin.text(qs(row.field)));
 }
 
-void Editor::applyColourRule(const colourrows::Row& row, const QString& text) {
-    if (const std::optional<QColor> c = skinpreview::colourOf(row, text))
-        m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
-
+void Editor::showColourRow(const colourrows::Row& row, const QString& text) {
+    const std::optional<QColor> c = skinpreview::colourOf(row, text);
+    if (!c) return;
+    m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];
-        if (element.property == colourrows::Property::MenuBackground) {
-            // The menu background takes the colour only from a text of its own, never a default.
-            const std::optional<QColor> c = skinpreview::menuBackgroundColour(row, text);
-            if (!c) continue;
-            auto* background = m_ini->control<PictureBox>(qs(element.name));
-            background->setBackground(*c);
-            const QImage shown = background->displayed();
-            for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
-                if (PreviewElement* copy = view->element(QStringLiteral("ImgsubmenuA")))
-                    copy->setImage(shown);
-        } else if (element.editorOnly) {
-            // The text-view sample of the colour editor's third page.
-            if (const std::optional<QColor> c = skinpreview::colourOf(row, text)) {
-                auto* sample = m_ini->control<QLabel>(qs(element.name));
-                QPalette pal = sample->palette();
-                pal.setColor(QPalette::WindowText, *c);
-                sample->setPalette(pal);
-            }
-        }
+        // The text-view sample of the colour editor's third page (the menu background, also
+        // the editor's own, follows the skin's picture).
+        if (!element.editorOnly || element.property == colourrows::Property::MenuBackground)
+            continue;
+        auto* sample = m_ini->control<QLabel>(qs(element.name));
+        QPalette pal = sample->palette();
+        pal.setColor(QPalette::WindowText, *c);
+        sample->setPalette(pal);
     }
-    for (PreviewView* view : {m_ini->preview(), m_lanceur->preview(), m_photo->preview()})
-        skinpreview::applyColour(*view->scene(), row, text);
 }

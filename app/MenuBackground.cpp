@@ -102,22 +102,13 @@ void MenuBackground::showState() {
     box("Imgsubmenu")->setDraggable(movable);
 }
 
-void MenuBackground::copyToPreviews(bool withStudio) {
-    const QImage shown = box("Imgsubmenu")->displayed();
-    const QString copy = QStringLiteral("ImgsubmenuA");
-    Editor::setPreviewImage(m_editor.lanceur(), copy, shown);
-    Editor::setPreviewImage(m_editor.ini(), copy, shown);
-    if (withStudio) Editor::setPreviewImage(m_editor.photo(), copy, shown);
-}
-
 void MenuBackground::applyOption() {
     Skin& skin = m_editor.skin();
     const bool usePicture =
         m_editor.ini().control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
     Skin::Edit edit(skin, Skin::EditKind::Mode, QStringLiteral("menu"));
     skin.setMenuPicture(usePicture);
-    // Back to the plain colour: the box shows only its background. The previews keep the
-    // picture until the next action that copies the box.
+    // Back to the plain colour: the box and the previews show only its background.
     if (!usePicture)
         skin.editPicture(qs(skinlayout::submenu.working), [](WorkingPicture& p) { p.empty(); });
 }
@@ -145,7 +136,6 @@ void MenuBackground::choose() {
         });
         skin.setPlaceable(working, false);
     }
-    copyToPreviews(false);
 }
 
 void MenuBackground::import() {
@@ -155,11 +145,8 @@ void MenuBackground::import() {
 }
 
 void MenuBackground::importFile(const QString& path) {
-    {
-        Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(skinlayout::submenu.working));
-        if (!screenplacing::importFile(m_editor.skin(), skinlayout::submenu, path)) return;
-    }
-    copyToPreviews(true);
+    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(skinlayout::submenu.working));
+    screenplacing::importFile(m_editor.skin(), skinlayout::submenu, path);
 }
 
 void MenuBackground::nudge(QPoint direction) {
@@ -171,5 +158,4 @@ void MenuBackground::nudge(QPoint direction) {
 void MenuBackground::placeAt(QPoint at) {
     m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
     screenplacing::compose(m_editor.skin(), skinlayout::submenu);
-    copyToPreviews(false);
 }

@@ -27,9 +27,6 @@ private:
     // The controls follow the skin: the option chosen, the list and import under the picture
     // option, the arrows, the step slider and the mouse while the picture may be moved.
     void showState();
-    // Copies the working picture into the drop-down of the main window and the colour editor,
-    // and of the studio too when `withStudio`.
-    void copyToPreviews(bool withStudio);
 
     PictureBox* box(const char* name) const;
 

@@ -191,9 +191,6 @@ void ScreenPictures::choose(const Screen& screen) {
         // The source still holds the last import; the arrows must not draw it over the choice.
         if (screen.picture().movable) skin.setPlaceable(working, false);
     }
-    if (!screen.previewCopy.empty())
-        Editor::setPreviewImage(main, qs(screen.previewCopy),
-                                box(screen.picture().working)->displayed());
 }
 
 void ScreenPictures::import(const Screen& screen) {

@@ -350,11 +350,20 @@ BENCHMARK(WriteSameFiles)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond
 
 // ---- The previews ------------------------------------------------------------------------------
 
-void SyncPreviews(benchmark::State& state) {
+// A change of the information screen, as a load or an undo makes it: the three previews and
+// the information tab's excerpt follow.
+void PreviewsFollowAPicture(benchmark::State& state) {
     Editor& e = editor();
-    for (auto _ : state) e.PreviewSync();
+    const QString client = QStringLiteral("imgclient");
+    bool dark = false;
+    for (auto _ : state) {
+        dark = !dark;
+        e.skin().editPicture(client, [dark](WorkingPicture& p) {
+            p.setBackground(dark ? Qt::darkBlue : Qt::darkGreen);
+        });
+    }
 }
-BENCHMARK(SyncPreviews)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewsFollowAPicture)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void PaintMainPreview(benchmark::State& state) {
     PreviewView* view = editor().lanceur().preview();

@@ -17,18 +17,6 @@ QString arrayName(std::string_view name, int index) {
     return qs(name) + u'(' + QString::number(index) + u')';
 }
 
-void setImage(PreviewScene& scene, const QString& name, const QImage& image) {
-    if (PreviewElement* e = scene.element(name)) e->setImage(image);
-}
-
-QImage working(const Skin& skin, const char* name) {
-    return skin.picture(QString::fromLatin1(name)).displayed();
-}
-
-QImage shown(const Skin& skin, std::string_view workingName) {
-    return shownBitmap(skin, qs(workingName));
-}
-
 }  // namespace
 
 QImage shownBitmap(const Skin& skin, const QString& working) {
@@ -71,60 +59,105 @@ void applyColour(PreviewScene& scene, const colourrows::Row& row, const QString&
     }
 }
 
-void syncPictures(PreviewScene& scene, const Skin& skin) {
-    setImage(scene, QStringLiteral("Imglogo"), working(skin, "Imglogo"));
-    setImage(scene, QStringLiteral("imgclient"), working(skin, "imgclient"));
-    setImage(scene, QStringLiteral("imgSCMenuA"), working(skin, "imgSCMenu"));
-    setImage(scene, QStringLiteral("imgC_FileA"), working(skin, "ImgCFile"));
-    setImage(scene, QStringLiteral("imgDesktopA"), working(skin, "ImgDesktop"));
-    // The information window shows the top-left corner of the information screen.
-    WorkingPicture excerpt(QSize(200, 90), Qt::black);
-    excerpt.drawAt(working(skin, "imgclient"), QPoint(0, 0));
-    setImage(scene, QStringLiteral("imgInfosA"), excerpt.displayed());
-    const QImage text = working(skin, "imgc_text");
-    setImage(scene, QStringLiteral("imgC_TextA"), text);
-    setImage(scene, QStringLiteral("imgc_textA"), text);
+namespace {
 
-    // The command bitmaps shown in the preview: title bars, progress bar, scroll bars, buttons.
-    setImage(scene, QStringLiteral("imgtitleaA"), working(skin, "imgtitlea"));
-    setImage(scene, QStringLiteral("imgtitledA"), working(skin, "imgtitled"));
-    setImage(scene, QStringLiteral("imgprgbard"), working(skin, "imgprgbard"));
-    setImage(scene, QStringLiteral("imgprgbara"), working(skin, "imgprgbara"));
-    const struct {
-        const char* source;
-        const char* element;
-        int count;
-    } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2},
-                      {"imgsb_part", "Imgsb_partA", 4},
-                      {"imgsb_body", "Imgsb_bodyA", 2}};
-    for (const auto& part : scrollBars) {
-        const QImage image = working(skin, part.source);
-        for (int i = 0; i < part.count; ++i) setImage(scene, arrayName(part.element, i), image);
+// How an element of the preview shows a picture of the skin.
+enum class Shows {
+    Working,  // the working picture as it is
+    Bitmap,   // as shownBitmap gives it: the GIF companion, else see-through green
+    Excerpt,  // the top-left 200x90 of the working picture: the information window
+};
+
+struct Copy {
+    QString element;
+    QString picture;
+    Shows shows;
+};
+
+// Every element of the previews that shows a picture of the skin, with the picture it shows.
+const QList<Copy>& copies() {
+    static const QList<Copy> table = [] {
+        QList<Copy> t;
+        auto add = [&t](const QString& element, std::string_view picture, Shows shows) {
+            t.append({element, qs(picture), shows});
+        };
+        const struct {
+            const char* element;
+            const char* picture;
+        } single[] = {
+            {"Imglogo", "Imglogo"},        {"imgclient", "imgclient"},
+            {"imgSCMenuA", "imgSCMenu"},   {"imgC_FileA", "ImgCFile"},
+            {"imgDesktopA", "ImgDesktop"}, {"imgC_TextA", "imgc_text"},
+            {"imgc_textA", "imgc_text"},   {"imgtitleaA", "imgtitlea"},
+            {"imgtitledA", "imgtitled"},   {"imgprgbard", "imgprgbard"},
+            {"imgprgbara", "imgprgbara"},  {"ImgchangeA", "imgchange"},
+            {"ImgmulitsvA", "imgmulitsv"}, {"ImgsetpatchA", "imgsetpatch"},
+            {"ImgsubmenuA", "Imgsubmenu"},
+        };
+        for (const auto& c : single) add(QString::fromLatin1(c.element), c.picture, Shows::Working);
+        add(QStringLiteral("imgInfosA"), "imgclient", Shows::Excerpt);
+        const struct {
+            const char* picture;
+            const char* element;
+            int count;
+        } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2},
+                          {"imgsb_part", "Imgsb_partA", 4},
+                          {"imgsb_body", "Imgsb_bodyA", 2}};
+        for (const auto& part : scrollBars)
+            for (int i = 0; i < part.count; ++i)
+                add(arrayName(part.element, i), part.picture, Shows::Working);
+
+        for (const skinlayout::Icon& icon : skinlayout::icons) {
+            if (icon.base == "pth") {
+                add(QStringLiteral("ImgpthA(0)"), icon.working, Shows::Bitmap);
+                add(QStringLiteral("ImgpthA(1)"), icon.working, Shows::Bitmap);
+            } else if (icon.base == "rph") {
+                add(QStringLiteral("ImgrphA"), icon.working, Shows::Bitmap);
+            } else {
+                add(QStringLiteral("img") + qs(icon.base), icon.working, Shows::Bitmap);
+            }
+        }
+        const auto& commands = skinlayout::commandBitmaps;
+        add(QStringLiteral("ImgclosebtnA"), commands[skinlayout::closeButtonIndex].working,
+            Shows::Bitmap);
+        add(QStringLiteral("imgcheckA"), commands[skinlayout::checkMarkIndex].working,
+            Shows::Bitmap);
+        return t;
+    }();
+    return table;
+}
+
+QImage imageFor(const Skin& skin, const Copy& copy) {
+    switch (copy.shows) {
+        case Shows::Bitmap:
+            return shownBitmap(skin, copy.picture);
+        case Shows::Excerpt: {
+            WorkingPicture excerpt(infoExcerptSize, Qt::black);
+            excerpt.drawAt(skin.picture(copy.picture).displayed(), QPoint(0, 0));
+            return excerpt.displayed();
+        }
+        case Shows::Working:
+            break;
     }
-    setImage(scene, QStringLiteral("ImgchangeA"), working(skin, "imgchange"));
-    setImage(scene, QStringLiteral("ImgmulitsvA"), working(skin, "imgmulitsv"));
-    setImage(scene, QStringLiteral("ImgsetpatchA"), working(skin, "imgsetpatch"));
+    return skin.picture(copy.picture).displayed();
+}
+
+}  // namespace
+
+void showPicture(PreviewScene& scene, const Skin& skin, const QString& picture) {
+    for (const Copy& copy : copies())
+        if (copy.picture == picture)
+            if (PreviewElement* e = scene.element(copy.element)) e->setImage(imageFor(skin, copy));
 }
 
 void showPictures(PreviewScene& scene, const Skin& skin) {
-    syncPictures(scene, skin);
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        const QImage image = shown(skin, icon.working);
-        if (icon.base == "pth") {
-            setImage(scene, QStringLiteral("ImgpthA(0)"), image);
-            setImage(scene, QStringLiteral("ImgpthA(1)"), image);
-        } else if (icon.base == "rph") {
-            setImage(scene, QStringLiteral("ImgrphA"), image);
-        } else {
-            setImage(scene, QStringLiteral("img") + qs(icon.base), image);
-        }
-    }
-    const auto& commands = skinlayout::commandBitmaps;
-    setImage(scene, QStringLiteral("ImgclosebtnA"),
-             shown(skin, commands[skinlayout::closeButtonIndex].working));
-    setImage(scene, QStringLiteral("imgcheckA"),
-             shown(skin, commands[skinlayout::checkMarkIndex].working));
-    setImage(scene, QStringLiteral("ImgsubmenuA"), working(skin, "Imgsubmenu"));
+    for (const Copy& copy : copies())
+        if (PreviewElement* e = scene.element(copy.element)) e->setImage(imageFor(skin, copy));
+}
+
+void showColour(PreviewScene& scene, const QString& field, const QString& text) {
+    if (const colourrows::Row* row = colourrows::find(field.toStdString()))
+        applyColour(scene, *row, text);
 }
 
 void show(PreviewScene& scene, const Skin& skin) {

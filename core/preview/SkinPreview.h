@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -29,16 +30,21 @@ std::optional<QColor> menuBackgroundColour(const colourrows::Row& row, const QSt
 // the bitmap with its pure green (00FF00) see-through, as the card's shell draws it.
 QImage shownBitmap(const Skin& skin, const QString& working);
 
-// Brings the scene's copies of the working pictures into step with the skin: the screens, the
-// information excerpt, the title, progress and scroll bars and the buttons of the information
-// window. The icons, the check mark, the close button and the menu background follow their
-// own changes and are left alone.
-void syncPictures(PreviewScene& scene, const Skin& skin);
+// The information window of the previews shows this much of the information screen's top-left
+// corner.
+inline constexpr QSize infoExcerptSize(200, 90);
 
-// Every picture of the skin as the scene shows it once a skin is opened and the previews are
-// in step: what syncPictures gives, the icons and buttons (their GIF companions where the skin
-// has them) and the menu background.
+// Shows in the scene every element fed by the skin's picture `picture` (a working picture's
+// name): the screens, the information excerpt, the bars and buttons, the icons and the menu
+// background, with GIF companions where the skin has them.
+void showPicture(PreviewScene& scene, const Skin& skin, const QString& picture);
+
+// Every picture of the skin as the scene shows it.
 void showPictures(PreviewScene& scene, const Skin& skin);
+
+// Recolours the scene's elements of the colour field `field` for the text `text`; a field that
+// is no colour changes nothing.
+void showColour(PreviewScene& scene, const QString& field, const QString& text);
 
 // The whole skin: every colour and every picture.
 void show(PreviewScene& scene, const Skin& skin);

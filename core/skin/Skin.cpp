@@ -163,12 +163,7 @@ void Skin::setCompanion(const QString& name, const QImage& image) {
     emit companionChanged(name);
 }
 
-void Skin::setOffset(const QString& name, QPoint offset) {
-    auto it = m_content.offsets.find(name);
-    if (it != m_content.offsets.end() && *it == offset) return;
-    m_content.offsets.insert(name, offset);
-    emit offsetChanged(name);
-}
+void Skin::setOffset(const QString& name, QPoint offset) { m_content.offsets.insert(name, offset); }
 
 void Skin::setPlaceable(const QString& working, bool placeable) {
     if (m_content.placeable.contains(working) == placeable) return;
@@ -225,10 +220,7 @@ QString Skin::jingle(Jingle which) const {
 }
 
 void Skin::setJingle(Jingle which, const QString& path) {
-    QString& slot = which == Jingle::Startup ? m_content.startupAudio : m_content.shutdownAudio;
-    if (slot == path) return;
-    slot = path;
-    emit jingleChanged(which);
+    (which == Jingle::Startup ? m_content.startupAudio : m_content.shutdownAudio) = path;
 }
 
 void Skin::beginEdit(EditKind kind, const QString& key) {
@@ -282,7 +274,6 @@ void Skin::restore(const Content& content) {
     }
     const Content old = std::exchange(m_content, target);
     announceDifferences(old, m_content);
-    emit restored();
 }
 
 void Skin::announceDifferences(const Content& old, const Content& now) {
@@ -300,10 +291,6 @@ void Skin::announceDifferences(const Content& old, const Content& now) {
     for (const QString& name : companions)
         if (old.companions.value(name).cacheKey() != now.companions.value(name).cacheKey())
             emit companionChanged(name);
-    QSet<QString> offsets(now.offsets.keyBegin(), now.offsets.keyEnd());
-    offsets.unite(QSet<QString>(old.offsets.keyBegin(), old.offsets.keyEnd()));
-    for (const QString& name : offsets)
-        if (old.offsets.value(name) != now.offsets.value(name)) emit offsetChanged(name);
     for (const QString& name : old.placeable + now.placeable)
         if (old.placeable.contains(name) != now.placeable.contains(name))
             emit placeableChanged(name, now.placeable.contains(name));
@@ -315,8 +302,6 @@ void Skin::announceDifferences(const Content& old, const Content& now) {
     if (old.dualMode != now.dualMode) emit dualModeChanged(now.dualMode);
     if (old.menuPicture != now.menuPicture) emit menuPictureChanged(now.menuPicture);
     if (old.smallProgress != now.smallProgress) emit smallProgressChanged(now.smallProgress);
-    if (old.startupAudio != now.startupAudio) emit jingleChanged(Jingle::Startup);
-    if (old.shutdownAudio != now.shutdownAudio) emit jingleChanged(Jingle::Shutdown);
 }
 
 void Skin::announceModified() {

@@ -129,22 +129,19 @@ public:
     // Forgets the history (the skin loaded at start-up is no step to undo).
     void resetHistory();
 
-    // Puts `content` in place, announcing every part that changes. Used by undo and redo.
+    // Puts `content` in place, announcing every part that changes (an offset and a jingle show
+    // in nothing but the pictures and files they give). Used by undo and redo.
     void restore(const Content& content);
 
 signals:
     void textChanged(const QString& field, const QString& text);
     void pictureChanged(const QString& name);
     void companionChanged(const QString& name);
-    void offsetChanged(const QString& name);
     void placeableChanged(const QString& working, bool placeable);
     void fitChanged(const QString& working, Skin::Fit fit);
     void dualModeChanged(Skin::DualMode mode);
     void menuPictureChanged(bool picture);
     void smallProgressChanged(bool small);
-    void jingleChanged(Skin::Jingle which);
-    // A step was undone or redone: the whole content may have changed.
-    void restored();
     void modifiedChanged(bool modified);
 
 private:

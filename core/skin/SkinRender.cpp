@@ -1,6 +1,5 @@
 #include "core/skin/SkinRender.h"
 
-#include "core/colours/ColourRows.h"
 #include "core/preview/PreviewLayout.h"
 #include "core/preview/PreviewScene.h"
 #include "core/preview/ScenePainter.h"
@@ -16,12 +15,7 @@ skinloader::Loaded open(Skin& skin, skinini::ColourSlots& table, const QString& 
                         const QString& defaultSkin) {
     const QString ini = filelookup::findFile(folder, QStringLiteral("skin.ini"));
     skinloader::readIni(skin, ini.isEmpty() ? folder + QStringLiteral("skin.ini") : ini, table);
-    // The menu background takes the colour of its own text, never a default.
-    if (const colourrows::Row* row = colourrows::find("ClientBG"))
-        if (const std::optional<QColor> c =
-                skinpreview::menuBackgroundColour(*row, skin.text(QStringLiteral("ClientBG"))))
-            skin.editPicture(QStringLiteral("Imgsubmenu"),
-                             [&c](WorkingPicture& p) { p.setBackground(*c); });
+    // The skin's own rules apply as the texts are set: the menu background takes its colour.
     skinloader::Loaded loaded = skinloader::loadPictures(skin, folder, defaultSkin);
     if (folder != defaultSkin) skinloader::loadMenuPicture(skin, folder, &loaded.unread);
     return loaded;

@@ -18,6 +18,7 @@
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
 
 namespace {
 
@@ -129,12 +130,15 @@ struct Chooser {
         for (const auto& icon : skinlayout::icons) {
             box(*e, icon.working)->setPicture(filled(QSize(32, 32), marker));
             for (const auto& [w, name] : iconCopies(*e, qs(icon.base)))
-                Editor::setPreviewImage(*w, name, filled(QSize(32, 32), marker));
+                w->preview()->element(name)->setImage(filled(QSize(32, 32), marker));
         }
         for (EditorWindow* w : previewWindows(*e)) {
-            Editor::setPreviewImage(*w, QStringLiteral("imgcheckA"), filled(QSize(12, 12), marker));
-            Editor::setPreviewImage(*w, QStringLiteral("ImgclosebtnA"),
-                                    filled(QSize(14, 14), marker));
+            w->preview()
+                ->element(QStringLiteral("imgcheckA"))
+                ->setImage(filled(QSize(12, 12), marker));
+            w->preview()
+                ->element(QStringLiteral("ImgclosebtnA"))
+                ->setImage(filled(QSize(14, 14), marker));
         }
     }
 
@@ -253,8 +257,9 @@ private slots:
 
         QTest::newRow("bitmap in the middle") << "load.bmp" << 1 << false;
         QTest::newRow("first bitmap") << "ADD.bmp" << -1 << false;
-        // The check mark's own bitmap is read before its companion fails.
-        QTest::newRow("companion of the check mark") << "check.gif" << 20 << false;
+        // The check mark's own bitmap is read before its companion fails; the previews show
+        // what the skin now holds.
+        QTest::newRow("companion of the check mark") << "check.gif" << 20 << true;
         QTest::newRow("last bitmap") << "sb_bg.bmp" << 22 << true;
     }
     void aDamagedFileEndsTheCommandSetThere() {
@@ -322,7 +327,7 @@ private slots:
             << "unchanged";
         QTest::newRow("damaged companion")
             << "rph" << QStringList{"ico/rph.bmp", "junk:ico/rph.gif"} << false << "skin bmp"
-            << "unchanged";
+            << "skin bmp";
     }
     void anIconComesFromTheSkinOrTheDefaultBitmap() {
         QFETCH(QString, base);

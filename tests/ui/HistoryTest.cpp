@@ -165,6 +165,45 @@ private slots:
             QColor(Qt::blue));
     }
 
+    // The three previews and the information tab's excerpt show what the skin holds the moment
+    // it changes, by an action or an undo, on whatever tab the user stands.
+    void thePreviewsShowEveryChangeAtOnce() {
+        Started s;
+        Editor& e = *s.e;
+        const QList<PreviewView*> views{e.lanceur().preview(), e.ini().preview(),
+                                        e.photo().preview()};
+        auto excerpt = [&s] {
+            return s.main().control<PictureBox>(QStringLiteral("imgInfos"))->displayed();
+        };
+        const QImage infoBefore = views[0]->element(QStringLiteral("imgInfosA"))->image();
+
+        s.main().wizard()->setCurrentIndex(3);
+        const QString path = s.f.data(QStringLiteral("Pictures/client.bmp"));
+        saveImage(path, filled(QSize(256, 192), Qt::red));
+        answer::fileDialog(path);
+        s.click(s.main(), "CmdImportImageClient");
+        const QImage red = filled(QSize(200, 90), Qt::red);
+        for (PreviewView* view : views)
+            QVERIFY(samePixels(view->element(QStringLiteral("imgInfosA"))->image(), red));
+        QVERIFY(samePixels(excerpt(), red));
+
+        auto* clientBG = e.ini().control<QLineEdit>(QStringLiteral("ClientBG"));
+        clientBG->setText(QStringLiteral("0000FF"));
+        for (PreviewView* view : views)
+            QCOMPARE(view->element(QStringLiteral("ImgsubmenuA"))->image().pixelColor(5, 5),
+                     QColor(Qt::blue));
+
+        s.undo(&s.main());
+        s.undo(&s.main());
+        for (PreviewView* view : views) {
+            QVERIFY(samePixels(view->element(QStringLiteral("imgInfosA"))->image(), infoBefore));
+            QVERIFY(view->element(QStringLiteral("ImgsubmenuA"))->image().pixelColor(5, 5) !=
+                    QColor(Qt::blue));
+        }
+        QVERIFY(samePixels(excerpt(), infoBefore));
+        QCOMPARE(s.main().wizard()->currentIndex(), 3);
+    }
+
     // Each kind of change is one step that undo takes back whole; what is not the skin is none.
     void everyChangeToTheSkinIsOneStep() {
         Started s;

@@ -60,9 +60,7 @@ class MenuBackgroundTest : public QObject {
         QImage source() const {
             return ini().control<PictureBox>(QStringLiteral("ImgsubmenuTemp"))->picture().picture();
         }
-        QPoint offset() const {
-            return e->skin().offset(QStringLiteral("Imgsubmenu"));
-        }
+        QPoint offset() const { return e->skin().offset(QStringLiteral("Imgsubmenu")); }
         // The drop-down copies on the main window, the colour editor and the studio.
         QList<QImage> copies() const {
             QList<QImage> images;
@@ -149,10 +147,7 @@ private slots:
         QVERIFY(samePixels(moved.copy(0, 0, 170, 150), picture.copy(0, 50, 170, 150)));
         QVERIFY(samePixels(moved.copy(0, 150, 170, 20),
                            placed({}, {}, background).copy(0, 0, 170, 20)));
-        const QList<QImage> copies = s.copies();
-        QVERIFY(samePixels(copies[0], moved));
-        QVERIFY(samePixels(copies[1], moved));
-        QVERIFY(samePixels(copies[2], imported));  // the studio follows only imports
+        for (const QImage& copy : s.copies()) QVERIFY(samePixels(copy, moved));
 
         s.setStep(7);
         for (const char* arrow :
@@ -162,16 +157,16 @@ private slots:
         QVERIFY(samePixels(s.shown(), placed(picture, QPoint(-7, -43), background)));
     }
 
-    void theColourOptionEmptiesThePictureAtOnceButNotTheCopies() {
+    void theColourOptionEmptiesThePictureAndItsCopiesAtOnce() {
         Started s;
         s.click("Option2");
         const QImage picture = pattern(QSize(200, 200));
         s.import(picture);
-        const QList<QImage> copies = s.copies();
 
         s.click("Option1");
-        QVERIFY(samePixels(s.shown(), placed({}, {}, s.background())));
-        QCOMPARE(s.copies(), copies);
+        const QImage plain = placed({}, {}, s.background());
+        QVERIFY(samePixels(s.shown(), plain));
+        for (const QImage& copy : s.copies()) QVERIFY(samePixels(copy, plain));
         QVERIFY(!s.listAndImportEnabled());
         QCOMPARE(s.arrowState(), all(true));  // the option leaves the arrows alone
 
@@ -207,7 +202,6 @@ private slots:
         s.import(QImage(QSize(30, 30), QImage::Format_RGB32));
         s.click("CmdBassubmenu");
         const QImage source = s.source();
-        const QImage studioCopy = s.copies()[2];
 
         s.choose(QStringLiteral("Pick"));
         const QImage shown = s.shown();
@@ -215,10 +209,7 @@ private slots:
         QCOMPARE(s.arrowState(), all(false));
         QCOMPARE(s.offset(), QPoint(0, -50));
         QCOMPARE(s.source(), source);
-        const QList<QImage> copies = s.copies();
-        QVERIFY(samePixels(copies[0], shown));
-        QVERIFY(samePixels(copies[1], shown));
-        QCOMPARE(copies[2], studioCopy);
+        for (const QImage& copy : s.copies()) QVERIFY(samePixels(copy, shown));
     }
 
     void failuresChangeNothing_data() {

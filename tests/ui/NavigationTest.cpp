@@ -64,38 +64,30 @@ private slots:
         }
     }
 
-    void steppingWrapsAroundAndEveryTabChangeSyncsThePreview() {
+    void steppingWrapsAround() {
         EditorFixture f;
         Editor& e = f.start();
         TabControl* wizard = e.lanceur().wizard();
         auto* back = e.lanceur().control<QPushButton>(QStringLiteral("CmdOB"));
         auto* next = e.lanceur().control<QPushButton>(QStringLiteral("CmdON"));
-        QSignalSpy syncs(&e, &Editor::previewSynced);
         QCOMPARE(wizard->currentIndex(), 0);
 
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(wizard->currentIndex(), 5);  // "Etape Final"
-        QCOMPARE(syncs.count(), 1);
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(wizard->currentIndex(), 0);  // back to "Acceuil"
-        QCOMPARE(syncs.count(), 2);
         for (int expected = 1; expected <= 5; ++expected) {
             QTest::mouseClick(next, Qt::LeftButton);
             QCOMPARE(wizard->currentIndex(), expected);
         }
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(wizard->currentIndex(), 4);
-        QCOMPARE(syncs.count(), 8);
-        // A click on a tab of the tab row is a change too.
-        wizard->tabBar()->setCurrentIndex(2);
-        QCOMPARE(syncs.count(), 9);
     }
 
     void eachSecondaryWindowReplacesTheMainWindowUntilRetour() {
         EditorFixture f;
         Editor& e = f.start();
         e.showMainWindow();
-        QSignalSpy syncs(&e, &Editor::previewSynced);
         auto click = [](EditorWindow& w, const char* name) {
             QTest::mouseClick(w.control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
         };
@@ -118,10 +110,8 @@ private slots:
         click(e.lanceur(), "cmdLanceurCommandesIcones");
         QVERIFY(onlyVisible(e.commands()));
         QCOMPARE(e.commands().pages()->currentIndex(), 0);
-        QCOMPARE(syncs.count(), 0);
         click(e.commands(), "cmdBACK");
         QVERIFY(onlyVisible(e.lanceur()));
-        QCOMPARE(syncs.count(), 1);  // the chooser's return brings the previews into step
         click(e.lanceur(), "cmdLanceurCommandesIcones2");
         QCOMPARE(e.commands().pages()->currentIndex(), 1);
         click(e.commands(), "cmdBACK");
@@ -130,7 +120,6 @@ private slots:
         QVERIFY(onlyVisible(e.photo()));
         click(e.photo(), "CmdBack");
         QVERIFY(onlyVisible(e.lanceur()));
-        QCOMPARE(syncs.count(), 2);  // neither the editor's nor the studio's return syncs
         QCOMPARE(f.quitCalls, 0);
     }
 

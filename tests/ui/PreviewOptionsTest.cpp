@@ -26,7 +26,9 @@ PreviewElement* element(EditorWindow& w, const char* name) {
     return e;
 }
 
-QCheckBox* box(EditorWindow& w, const char* name) { return w.control<QCheckBox>(QString::fromLatin1(name)); }
+QCheckBox* box(EditorWindow& w, const char* name) {
+    return w.control<QCheckBox>(QString::fromLatin1(name));
+}
 
 const char* const boxes[] = {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02",
                              "ChekAFF04", "ChekAFF03", "ChekAFF07", "ChekAFF09"};
@@ -82,8 +84,8 @@ class PreviewOptionsTest : public QObject {
 private slots:
     void theDropDownMovesWithinItsBounds_data() {
         QTest::addColumn<bool>("studio");
-        QTest::addColumn<int>("leftMost");   // x of the menu cursor after many "Gauche"
-        QTest::addColumn<int>("flagLeft");   // x of the sub-menu designator then
+        QTest::addColumn<int>("leftMost");  // x of the menu cursor after many "Gauche"
+        QTest::addColumn<int>("flagLeft");  // x of the sub-menu designator then
         QTest::addColumn<int>("rightMost");
         QTest::addColumn<int>("defaultX");
         QTest::newRow("main preview") << false << 1 << 56 << 55 << 33;  // 32 moves left
@@ -309,13 +311,17 @@ private slots:
     void aTitleHoldingAPathWritesNoFileAndSaysSo() {
         EditorFixture f;
         Editor& e = f.start();
-        e.lanceur().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("../../escape"));
+        e.lanceur()
+            .control<QLineEdit>(QStringLiteral("Title"))
+            ->setText(QStringLiteral("../../escape"));
         QString text;
         answer::messageBox(QMessageBox::Ok, nullptr, &text);
         click(e.lanceur(), "CmdScreenshot01");
         QCOMPARE(text, QStringLiteral("Une erreur c'est produite !"));
         QVERIFY(QDir(f.data(QStringLiteral("ScreenShots"))).entryList(QDir::Files).isEmpty());
-        QVERIFY(QDir(f.appFolder() + QStringLiteral("/..")).entryList({QStringLiteral("escape*")}).isEmpty());
+        QVERIFY(QDir(f.appFolder() + QStringLiteral("/.."))
+                    .entryList({QStringLiteral("escape*")})
+                    .isEmpty());
         QVERIFY(QDir(f.data(QString())).entryList({QStringLiteral("escape*")}).isEmpty());
     }
 
@@ -325,8 +331,11 @@ private slots:
         QString text;
         answer::messageBox(QMessageBox::Yes, nullptr, &text);
         click(e.photo(), "CmdScreenshot02");
-        QCOMPARE(text, QStringLiteral("Voulez-vous ouvrir le dossier\ncontenant les screenshots de Trelvane ?"));
-        QCOMPARE(f.openedUrls, QList<QUrl>{QUrl::fromLocalFile(f.data(QStringLiteral("ScreenShots/")))});
+        QCOMPARE(text,
+                 QStringLiteral(
+                     "Voulez-vous ouvrir le dossier\ncontenant les screenshots de Trelvane ?"));
+        QCOMPARE(f.openedUrls,
+                 QList<QUrl>{QUrl::fromLocalFile(f.data(QStringLiteral("ScreenShots/")))});
     }
 };
 

@@ -324,12 +324,12 @@ void PreviewViewTest::aRepaintAfterAChangeShowsWhatAWholeRenderShows_data() {
     // The cursor lies under a text, which must be drawn again over its new colour.
     QTest::newRow("colour under a text")
         << Change([=](View& v) { v["TFileSelectCursor"]->setColour(orange); }) << false;
-    QTest::newRow("longer text")
-        << Change([](View& v) { v["TMWC_MenuSelectText"]->setText(QStringLiteral("Charger")); })
-        << false;
-    QTest::newRow("moved")
-        << Change([](View& v) { v["TFileSelectCursor"]->setRect(QRect(20, 100, 62, 17)); })
-        << false;
+    QTest::newRow("longer text") << Change([](View& v) {
+        v["TMWC_MenuSelectText"]->setText(QStringLiteral("Charger"));
+    }) << false;
+    QTest::newRow("moved") << Change([](View& v) {
+        v["TFileSelectCursor"]->setRect(QRect(20, 100, 62, 17));
+    }) << false;
     QTest::newRow("picture hidden")
         << Change([](View& v) { v["imgtitledA"]->setVisible(false); }) << false;
     QTest::newRow("console colours")
@@ -349,8 +349,10 @@ void PreviewViewTest::aRepaintAfterAChangeShowsWhatAWholeRenderShows() {
     // What the window shows: its backing store, as the screen grabs it.
     const auto shown = [&v] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        return v.view.screen()->grabWindow(v.view.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return v.view.screen()
+            ->grabWindow(v.view.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     QCOMPARE(shown(), v.view.render());
     const QImage before = v.view.render();

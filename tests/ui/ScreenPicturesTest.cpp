@@ -284,8 +284,8 @@ private slots:
     void choosingFromTheCollection_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QSize>("size");    // of the collection's file; empty: the skin lacks it
-        QTest::addColumn<QString>("copy");  // the main window's preview copy a choice refreshes
-        QTest::newRow("desktop missing: the default's") << int(Desktop) << QSize() << QString();
+        QTest::addColumn<QString>("copy");  // the main window's preview copy of the screen
+        QTest::newRow("desktop missing: the default's") << int(Desktop) << QSize() << "imgDesktopA";
         QTest::newRow("launch screen of 100x50") << int(Logo) << QSize(100, 50) << QString();
         QTest::newRow("text reader of 300x250") << int(Text) << QSize(300, 250) << QString();
         QTest::newRow("menu bar") << int(Menu) << QSize(256, 24) << "imgSCMenuA";
@@ -315,11 +315,9 @@ private slots:
         }
         const QImage source = s.sourceOf(sc);
         const QPoint offset = s.offset(sc);
-        // The copies on the main window that a choice must leave alone.
         auto copyImage = [&](const char* name) {
             return s.main().findChild<PreviewElement*>(QString::fromLatin1(name))->image();
         };
-        const QImage desktopCopy = copyImage("imgDesktopA");
 
         s.choose(sc, QStringLiteral("Pick"));
         const QImage expected =
@@ -333,7 +331,6 @@ private slots:
         QCOMPARE(s.offset(sc), offset);
         if (sc != Menu) QCOMPARE(s.nudgeState(sc), all(false));
         if (!copy.isEmpty()) QVERIFY(samePixels(copyImage(copy.toLatin1().constData()), shown));
-        QCOMPARE(copyImage("imgDesktopA"), desktopCopy);
     }
 
     void aChoiceThatCannotBeReadChangesNothingAndAMissingOneStillLocks() {

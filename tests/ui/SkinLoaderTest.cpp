@@ -109,8 +109,11 @@ private slots:
         const QImage desktop = working(e.lanceur(), "ImgDesktop");
         QCOMPARE(desktop.pixelColor(99, 49), QColor(Qt::green));
         QCOMPARE(desktop.pixelColor(100, 50), QColor(Qt::black));
-        // Until the next sync the editor's copy shows the whole file.
-        QCOMPARE(element(e.ini(), QStringLiteral("imgC_FileA")).size(), QSize(300, 250));
+        // The previews show the working picture, not the whole file.
+        for (EditorWindow* w :
+             {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
+              static_cast<EditorWindow*>(&e.photo())})
+            QVERIFY(samePixels(element(*w, QStringLiteral("imgC_FileA")), files));
     }
 
     // A picture that cannot be read keeps what its element showed; every other element of its
@@ -236,7 +239,7 @@ private slots:
         QCOMPARE(working(s.e->commands(), "imgok").pixelColor(1, 1), QColor(Qt::red));
     }
 
-    void previewSyncCopiesTheWorkingPicturesIntoAllThreePreviews() {
+    void aLoadShowsTheWorkingPicturesInAllThreePreviews() {
         Started s;
         QImage client = filled(QSize(256, 192), Qt::blue);
         for (int y = 0; y < 90; ++y)
@@ -245,7 +248,6 @@ private slots:
         saveImage(s.skin + QStringLiteral("c_file.bmp"), filled(QSize(256, 192), Qt::green));
         s.load();
         Editor& e = *s.e;
-        e.PreviewSync();
         for (EditorWindow* w :
              {static_cast<EditorWindow*>(&e.lanceur()), static_cast<EditorWindow*>(&e.ini()),
               static_cast<EditorWindow*>(&e.photo())}) {
@@ -274,12 +276,10 @@ private slots:
         QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Test"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         list->setCurrentItem(found.first());
-        QSignalSpy syncs(&e, &Editor::previewSynced);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(found.first()).center());
         QCOMPARE(e.state().SkinFolder, s.skin);
         QCOMPARE(e.lanceur().wizard()->currentIndex(), 1);
-        QVERIFY(syncs.count() >= 1);
         QVERIFY(e.lanceur().isEnabled());
         QCOMPARE(working(e.lanceur(), "Imglogo").pixelColor(0, 0), QColor(Qt::magenta));
         QCOMPARE(element(e.photo(), QStringLiteral("Imglogo")).pixelColor(0, 0),

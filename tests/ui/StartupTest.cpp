@@ -300,8 +300,10 @@ private slots:
         for (int i = 0; i < l->count(); ++i) languages << l->itemText(i);
         QCOMPARE(languages, (QStringList{"Deutsch.INI", "English", "my"}));
         QCOMPARE(l->placeholderText(), QStringLiteral("Select your language:"));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), f.data(QStringLiteral("Defaut/startup.mp3")));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown), f.data(QStringLiteral("Defaut/shutdown.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup),
+                 f.data(QStringLiteral("Defaut/startup.mp3")));
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Shutdown),
+                 f.data(QStringLiteral("Defaut/shutdown.mp3")));
     }
 
     void aMissingCollectionLeavesTheListsEmpty() {

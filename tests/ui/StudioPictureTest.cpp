@@ -84,10 +84,14 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("view");
         QTest::addColumn<bool>("console");  // "Couleurs de la console" ticked, --device-colours
-        QTest::newRow("standard") << "OptAFF01" << "standard" << false;
-        QTest::newRow("logo") << "OptAFF02" << "logo" << false;
-        QTest::newRow("client") << "OptAFF03" << "client" << false;
-        QTest::newRow("standard in the console's colours") << "OptAFF01" << "standard" << true;
+        QTest::newRow("standard") << "OptAFF01"
+                                  << "standard" << false;
+        QTest::newRow("logo") << "OptAFF02"
+                              << "logo" << false;
+        QTest::newRow("client") << "OptAFF03"
+                                << "client" << false;
+        QTest::newRow("standard in the console's colours") << "OptAFF01"
+                                                           << "standard" << true;
     }
     void theCommandLinePicturesASkinAsTheStudioShowsIt() {
         QFETCH(QString, option);

@@ -21,8 +21,7 @@ struct ScreenGroup {
     std::string_view fit;
     std::string_view fill;
     std::string_view slider;
-    std::string_view previewCopy;  // the main window's copy a choice from the collection refreshes
-    bool nudgeAtStart;             // arrows and slider enabled when the program starts
+    bool nudgeAtStart;  // arrows and slider enabled when the program starts
     // Place on its tab: the heading, the list's width, the "Importer" button's x, the slider's
     // width.
     int x;
@@ -46,7 +45,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdAjusterLogo",
      "CmdRemplirLogo",
      "Slider1",
-     {},
      false,
      24,
      80,
@@ -62,7 +60,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      {},
      {},
      {},
-     "imgSCMenuA",
      false,
      24,
      80,
@@ -78,7 +75,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdAjusterFile",
      "CmdRemplirFile",
      "Slider2a",
-     "imgC_FileA",
      false,
      24,
      184,
@@ -94,7 +90,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdAjusterDesktop",
      "CmdRemplirDesktop",
      "Slider2b",
-     {},
      false,
      24,
      352,
@@ -110,7 +105,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdAjusterClient",
      "CmdRemplirClient",
      "Slider3a",
-     {},
      true,
      24,
      80,
@@ -126,7 +120,6 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      "CmdAjusterText",
      "CmdRemplirText",
      "Slider3b",
-     {},
      true,
      24,
      288,
