@@ -33,6 +33,7 @@
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageTexts.h"
+#include "core/text/StringViews.h"
 #include "core/text/TextFile.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -41,10 +42,6 @@
 #include "ui/widgets/TabControl.h"
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // One editor on the DATA laid out beside the benchmark, started as the program starts.
 Editor& editor() {

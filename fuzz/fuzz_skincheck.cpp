@@ -38,15 +38,12 @@
 #include "core/skin/SkinCheck.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 using skincheck::Finding;
 using skincheck::Kind;
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 struct LayoutFile {
     QString name;        // as the layout table names it

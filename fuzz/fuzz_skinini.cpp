@@ -23,14 +23,11 @@
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/text/CodePage.h"
+#include "core/text/StringViews.h"
 
 using namespace skinini;
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString layoutName(Layout layout) { return layout == Layout::SP4 ? "SP4" : "SP3"; }
 

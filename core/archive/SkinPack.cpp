@@ -19,14 +19,11 @@
 #include "core/skinini/SkinIniReader.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 namespace skinpack {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 struct WriterDeleter {
     void operator()(archive* a) const { archive_write_free(a); }

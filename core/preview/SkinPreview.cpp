@@ -4,14 +4,11 @@
 #include "core/preview/PreviewScene.h"
 #include "core/skin/Skin.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 namespace skinpreview {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString arrayName(std::string_view name, int index) {
     return qs(name) + u'(' + QString::number(index) + u')';

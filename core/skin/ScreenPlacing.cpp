@@ -4,14 +4,11 @@
 #include <QPainter>
 
 #include "core/pictures/ImageFile.h"
+#include "core/text/StringViews.h"
 
 namespace screenplacing {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The rows of the tall navigation picture that the desktop starts with in "Mode B" and "Mode C".
 constexpr int modeBRows = 170;

@@ -6,6 +6,7 @@
 #include "core/pictures/ImageFile.h"
 #include "core/preview/SkinPreview.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 namespace {
 
@@ -111,9 +112,6 @@ Skin::Skin(QObject* parent) : QObject(parent) {
     // A blank skin: every picture at its size on its background, before anything is loaded.
     // The screens are black; the bitmaps and icons stand on the card's see-through green; the
     // sources take the size of what is read into them.
-    auto qs = [](std::string_view text) {
-        return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    };
     const QColor seeThroughGreen(0, 255, 0);
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
         m_content.pictures.insert(qs(screen.working),
@@ -145,8 +143,7 @@ void Skin::setText(const QString& field, const QString& text) {
     if (field == u"ClientBG")
         if (const colourrows::Row* row = colourrows::find("ClientBG"))
             if (const std::optional<QColor> c = skinpreview::menuBackgroundColour(*row, text))
-                editPicture(QString::fromLatin1(skinlayout::submenu.working.data(),
-                                                qsizetype(skinlayout::submenu.working.size())),
+                editPicture(qs(skinlayout::submenu.working),
                             [&c](WorkingPicture& p) { p.setBackground(*c); });
 }
 
@@ -209,7 +206,7 @@ void Skin::setSmallProgress(bool small) {
     for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
         const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[std::size_t(i)];
         const int width = small ? skinlayout::smallProgressWidth : bar.width;
-        editPicture(QString::fromLatin1(bar.working.data(), qsizetype(bar.working.size())),
+        editPicture(qs(bar.working),
                     [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
     }
     emit smallProgressChanged(small);

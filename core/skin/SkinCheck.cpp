@@ -14,14 +14,11 @@
 #include "core/skinini/ColourTable.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 namespace skincheck {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString sizeText(QSize size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());

@@ -7,14 +7,11 @@
 #include "core/skin/Skin.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/state/FileLookup.h"
+#include "core/text/StringViews.h"
 
 namespace skinloader {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The files of the folders a load reads from, each folder listed once.
 class Lookup : public filelookup::FolderIndex {

@@ -14,14 +14,11 @@
 #include "core/skin/Skin.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 
 namespace skinsaver {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The screen pictures in the order they are written.
 constexpr std::array<std::string_view, 6> screenWriteOrder{

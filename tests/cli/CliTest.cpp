@@ -20,17 +20,13 @@
 
 #include "../core/ArchiveFixtures.h"
 #include "core/archive/SkinArchive.h"
+#include "support/Files.h"
 
 using archivefixtures::Entry;
 using archivefixtures::Format;
 Q_DECLARE_METATYPE(archivefixtures::Format)
 
 namespace {
-
-void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& out, quint32 v) {
-    for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
-}
 
 // A BMP with a 40-byte header written field by field, so that forms a picture library would
 // never write (top-down rows, 16 bits, run-length data) can be made on purpose. `pixels` is
@@ -71,31 +67,10 @@ QByteArray rle8Screen() {
     return bmp(256, 192, 8, 1, stream);
 }
 
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, format)) qFatal("could not encode a fixture");
-    return bytes;
-}
-
 QImage filled(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(0x20, 0x60, 0xA0));
     return image;
-}
-
-bool copyTree(const QString& from, const QString& to) {
-    if (!QDir().mkpath(to)) return false;
-    const QDir source(from);
-    for (const QFileInfo& entry :
-         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

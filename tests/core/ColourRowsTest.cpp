@@ -5,16 +5,11 @@
 #include "core/colours/ColourRows.h"
 #include "core/preview/PreviewLayout.h"
 #include "core/skinini/ColourTable.h"
+#include "core/text/StringViews.h"
 
 using namespace colourrows;
 
-namespace {
-
-QString str(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class ColourRowsTest : public QObject {
     Q_OBJECT
@@ -33,28 +28,28 @@ void ColourRowsTest::tableShape() {
 
     QSet<QString> fields, swatches, buttons, keys;
     QSet<QString> iniKeys;
-    for (const skinini::KeyRule& rule : skinini::keyRules()) iniKeys << str(rule.key);
+    for (const skinini::KeyRule& rule : skinini::keyRules()) iniKeys << qs(rule.key);
     int lastPage = 1, lastY = 0;
     for (std::size_t i = 0; i < all().size(); ++i) {
         const Row& row = all()[i];
-        const QString field = str(row.field);
+        const QString field = qs(row.field);
         QCOMPARE(row.number, int(i) + 1);
-        QCOMPARE(str(row.descriptionKey),
+        QCOMPARE(qs(row.descriptionKey),
                  QStringLiteral("Ligne07%1").arg(row.number, 3, 10, QChar(u'0')));
         QVERIFY2(iniKeys.contains(field), qPrintable(field));
-        QCOMPARE(str(row.keyLabel), field.startsWith("MWC_") ? field.mid(4) : field);
+        QCOMPARE(qs(row.keyLabel), field.startsWith("MWC_") ? field.mid(4) : field);
         QCOMPARE(find(row.field), &row);
         // Rows stand top to bottom, page after page.
         QVERIFY(row.page > lastPage || (row.page == lastPage && row.y > lastY));
         lastPage = row.page;
         lastY = row.y;
-        QVERIFY(colournotation::skinTextToColour(str(row.defaultColour)));
+        QVERIFY(colournotation::skinTextToColour(qs(row.defaultColour)));
         QVERIFY(row.elementCount >= 0 && row.elementCount <= 3);
         for (int e = row.elementCount; e < 3; ++e) QVERIFY(row.elements[e].name.empty());
         fields << field;
-        swatches << str(row.swatch);
-        buttons << str(row.plusButton);
-        keys << str(row.descriptionKey);
+        swatches << qs(row.swatch);
+        buttons << qs(row.plusButton);
+        keys << qs(row.descriptionKey);
     }
     QCOMPARE(fields.size(), 31);
     QCOMPARE(swatches.size(), 31);
@@ -133,7 +128,7 @@ void ColourRowsTest::rows() {
     QCOMPARE(row->number, number);
     QCOMPARE(row->page, page);
     QCOMPARE(row->y, y);
-    QCOMPARE(str(row->plusButton), plusButton);
+    QCOMPARE(qs(row->plusButton), plusButton);
 }
 
 // Each element a row recolours is, on every preview that has it, of the kind its property
@@ -167,8 +162,8 @@ void ColourRowsTest::propertiesMatchThePreviewElements() {
                 const bool inPreview = e.property != Property::MenuBackground && !e.editorOnly;
                 for (int index = e.first; index <= e.last; ++index) {
                     const QString name = e.first < 0
-                                             ? str(e.name)
-                                             : QStringLiteral("%1(%2)").arg(str(e.name)).arg(index);
+                                             ? qs(e.name)
+                                             : QStringLiteral("%1(%2)").arg(qs(e.name)).arg(index);
                     const PreviewElement* element = scene.element(name);
                     QVERIFY2(bool(element) == inPreview, qPrintable(name));
                     if (element) QVERIFY2(paints(e.property, element->kind()), qPrintable(name));

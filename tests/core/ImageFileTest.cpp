@@ -17,6 +17,7 @@
 
 #include "core/pictures/BmpHeader.h"
 #include "core/pictures/ImageFile.h"
+#include "support/Files.h"
 
 using bmpheader::BitFields;
 using bmpheader::Rgb;
@@ -24,11 +25,6 @@ using bmpheader::Rle4;
 using bmpheader::Rle8;
 
 namespace {
-
-void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& out, quint32 v) {
-    for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
-}
 
 // A BMP file written field by field, so that every header variant and every damage can be
 // made on purpose.
@@ -106,14 +102,6 @@ QImage rowsOf(const QList<QList<QRgb>>& rows) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, rows[y][x]);
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, format)) qFatal("could not encode a fixture");
-    return bytes;
 }
 
 // Every pixel telling its position; never one colour twice in a row.

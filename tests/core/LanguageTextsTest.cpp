@@ -10,10 +10,9 @@
 #include "core/text/LanguageKeys.h"
 #include "core/text/LanguageTexts.h"
 #include "core/text/OptionsFile.h"
+#include "core/text/StringViews.h"
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QStringList numbered(const QString& prefix, int from, int to, int width) {
     QStringList keys;

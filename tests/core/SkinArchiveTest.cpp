@@ -16,6 +16,7 @@
 
 #include "ArchiveFixtures.h"
 #include "core/archive/SkinArchive.h"
+#include "support/Files.h"
 
 using archivefixtures::Entry;
 using archivefixtures::Format;
@@ -48,17 +49,6 @@ QMap<QString, QByteArray> expectedFiles(const QList<Entry>& entries, const QStri
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A zip's central directory claiming `size` unpacked bytes for the entry `name`, whatever its

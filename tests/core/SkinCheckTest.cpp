@@ -11,15 +11,11 @@
 #include "core/skin/Skin.h"
 #include "core/skin/SkinCheck.h"
 #include "core/skin/SkinLoader.h"
+#include "support/Files.h"
 
 using skincheck::Kind;
 
 namespace {
-
-void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& out, quint32 v) {
-    for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
-}
 
 // A BMP written field by field: a 256x192 24-bit bottom-up picture with a 40-byte header unless
 // told otherwise. Without pixel data, as many zero bytes as the uncompressed rows take; a grey
@@ -124,11 +120,7 @@ QByteArray rle4Rows(int width, int height) {
 QByteArray encoded(QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(0x30, 0x90, 0x50));
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, format)) qFatal("could not encode a fixture");
-    return bytes;
+    return ::encoded(image, format);
 }
 
 // The first bytes of a GIF file: its signature and logical screen size, nothing decodable.
@@ -147,18 +139,6 @@ QByteArray ini(const QList<QByteArray>& lines) {
 }
 
 QByteArray lineOf(int length) { return "Title=" + QByteArray(length - 6, 'x'); }
-
-bool copyTree(const QString& from, const QString& to) {
-    if (!QDir().mkpath(to)) return false;
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -14,16 +14,10 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinSaver.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
+#include "support/Files.h"
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QString sourceData(const QString& relative) {
-    return qEnvironmentVariable("TRELVANE_SOURCE_DATA") + u'/' + relative;
-}
 
 QImage fileImage(const QString& path) { return imagefile::read(path).value_or(QImage()); }
 
@@ -75,11 +69,6 @@ bool copyMinuit(const QString& folder) {
         if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to)) return false;
     }
     return true;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace

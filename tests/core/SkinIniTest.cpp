@@ -9,6 +9,7 @@
 #include "core/skinini/ColourTable.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
+#include "support/Files.h"
 
 using namespace skinini;
 
@@ -85,16 +86,6 @@ QByteArray fixture(const QString& name) {
     QFile file(qEnvironmentVariable("TRELVANE_FIXTURES") + QStringLiteral("/skinini/") + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readRaw(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -267,8 +258,8 @@ void SkinIniTest::slotsAreNeverCleared() {
     QVERIFY(dir.isValid());
     const QString first = dir.filePath("first.ini");
     const QString second = dir.filePath("second.ini");
-    QVERIFY(writeRaw(first, format(Layout::SP4, getterOf(fixtureValues()))));
-    QVERIFY(writeRaw(second, "[SkinInfo]\r\nTitle=Blue\r\n"));
+    QVERIFY(writeBytes(first, format(Layout::SP4, getterOf(fixtureValues()))));
+    QVERIFY(writeBytes(second, "[SkinInfo]\r\nTitle=Blue\r\n"));
 
     ColourSlots table;
     QVERIFY(readFile(first, table));
@@ -347,7 +338,7 @@ void SkinIniTest::badInput() {
         for (char& byte : junk) byte = char(random.bounded(256));
         junk += "\r\nAuthor=After junk\r\n";
         const QString path = dir.filePath("junk.ini");
-        QVERIFY(writeRaw(path, junk));
+        QVERIFY(writeBytes(path, junk));
         ColourSlots table = oldTable();
         QVERIFY(readFile(path, table));
         QCOMPARE(table.slot("Author"), QStringLiteral("After junk"));
@@ -356,7 +347,7 @@ void SkinIniTest::badInput() {
     {
         const QByteArray big(5 * 1024 * 1024, 'A');
         const QString path = dir.filePath("long.ini");
-        QVERIFY(writeRaw(path, "Title=" + big + "\r\nTitleA_Text=" + big + "\r\nAuthor=End"));
+        QVERIFY(writeBytes(path, "Title=" + big + "\r\nTitleA_Text=" + big + "\r\nAuthor=End"));
         ColourSlots table;
         QVERIFY(readFile(path, table));
         QCOMPARE(table.slot("Title").size(), big.size());
@@ -368,7 +359,7 @@ void SkinIniTest::badInput() {
         QByteArray many;
         for (int i = 1; i <= 100000; ++i) many += "Author=" + QByteArray::number(i) + "\r\n";
         const QString path = dir.filePath("many.ini");
-        QVERIFY(writeRaw(path, many));
+        QVERIFY(writeBytes(path, many));
         ColourSlots table;
         QVERIFY(readFile(path, table));
         QCOMPARE(table.slot("Author"), QStringLiteral("100000"));
@@ -388,7 +379,7 @@ void SkinIniTest::unopenableFiles() {
     QCOMPARE(fieldsOf(table), before);
 
     const QString locked = dir.filePath("locked.ini");
-    QVERIFY(writeRaw(locked, "Title=Locked\r\n"));
+    QVERIFY(writeBytes(locked, "Title=Locked\r\n"));
     QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));
     QFile probe(locked);
     if (probe.open(QIODevice::ReadOnly))
@@ -570,15 +561,15 @@ void SkinIniTest::writeFileReplacesContent() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("skin.ini");
-    QVERIFY(writeRaw(path, QByteArray(5000, 'x')));
+    QVERIFY(writeBytes(path, QByteArray(5000, 'x')));
 
     const QByteArray bytes = format(Layout::SP3, getterOf(fixtureValues()));
     QVERIFY(safewrite::writeFile(path, bytes));
-    QCOMPARE(readRaw(path), bytes);
+    QCOMPARE(readBytes(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"skin.ini"});
 
     QVERIFY(safewrite::writeFile(dir.filePath("new.ini"), bytes));
-    QCOMPARE(readRaw(dir.filePath("new.ini")), bytes);
+    QCOMPARE(readBytes(dir.filePath("new.ini")), bytes);
 }
 
 void SkinIniTest::writeFileFailures() {
@@ -604,7 +595,7 @@ void SkinIniTest::writeFileReadOnlyFolder() {
     QVERIFY(QDir(dir.path()).mkdir("card"));
     const QString path = folder + QStringLiteral("/skin.ini");
     const QByteArray old("Title=Old\r\n\xe9\r\n");
-    QVERIFY(writeRaw(path, old));
+    QVERIFY(writeBytes(path, old));
 
     QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -619,7 +610,7 @@ void SkinIniTest::writeFileReadOnlyFolder() {
     }
 
     QVERIFY(!safewrite::writeFile(path, format(Layout::SP4, getterOf(fixtureValues()))));
-    QCOMPARE(readRaw(path), old);
+    QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"skin.ini"});
 }

@@ -13,18 +13,11 @@
 #include "core/skin/SkinLoader.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
+#include "support/Files.h"
+#include "support/Pictures.h"
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QImage filled(QSize size, Qt::GlobalColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 bool save(const QString& path, const QImage& image, const char* format = "BMP") {
     QDir().mkpath(QFileInfo(path).path());

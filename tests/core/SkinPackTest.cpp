@@ -13,14 +13,11 @@
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
 #include "core/skin/SkinSaver.h"
+#include "support/Files.h"
 
 Q_DECLARE_METATYPE(skinini::Layout)
 
 namespace {
-
-QString sourceData(const QString& relative) {
-    return qEnvironmentVariable("TRELVANE_SOURCE_DATA") + u'/' + relative;
-}
 
 // Opens `folder` as the command line does: on top of the default skin.
 void openSkin(Skin& skin, const QString& folder) {
@@ -28,17 +25,6 @@ void openSkin(Skin& skin, const QString& folder) {
     skinini::ColourSlots table;
     skinrender::open(skin, table, defaults, defaults);
     skinrender::open(skin, table, folder, defaults);
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace

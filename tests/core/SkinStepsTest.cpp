@@ -6,24 +6,12 @@
 
 #include "core/skin/ScreenPlacing.h"
 #include "core/skin/Skin.h"
+#include "support/Files.h"
+#include "support/Pictures.h"
 
 namespace {
 
 const QString logo = QStringLiteral("Imglogo");
-
-QImage filled(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // An import as the picture tabs make it: one edit.
 void importInto(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,

@@ -7,6 +7,7 @@
 
 #include "core/text/CodePage.h"
 #include "core/text/TextFile.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ QList<QByteArray> readerLines(textfile::LineReader& reader) {
     QList<QByteArray> lines;
     while (reader.next()) lines.append(reader.line().toByteArray());
     return lines;
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Lines of random length (now and then far longer than any read buffer) and random content,
@@ -183,7 +179,7 @@ void TextFileTest::linesMatchThePlainSplit() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("text.ini");
-    QVERIFY(writeRaw(path, text));
+    QVERIFY(writeBytes(path, text));
     textfile::LineReader fromFile(path);
     QVERIFY(fromFile.isOpen());
     QCOMPARE(readerLines(fromFile), expected);
@@ -211,7 +207,7 @@ void TextFileTest::bytesBeyondTheLimitAreIgnored() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("text.ini");
-    QVERIFY(writeRaw(path, text));
+    QVERIFY(writeBytes(path, text));
     textfile::LineReader reader(path, limit);
     QCOMPARE(readerLines(reader), lines);
 }

@@ -1,10 +1,7 @@
 #include "support/Pictures.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QTest>
 
 QImage filled(QSize size, const QColor& colour) {
@@ -21,17 +18,4 @@ bool samePixels(const QImage& a, const QImage& b) {
 void saveImage(const QString& path, const QImage& image, const char* format) {
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY2(image.save(path, format), qPrintable(path));
-}
-
-DialogWatcher::DialogWatcher() { qApp->installEventFilter(this); }
-
-DialogWatcher::~DialogWatcher() { qApp->removeEventFilter(this); }
-
-bool DialogWatcher::eventFilter(QObject* watched, QEvent* event) {
-    auto* dialog = qobject_cast<QFileDialog*>(watched);
-    if (dialog && event->type() == QEvent::Show) {
-        filters = dialog->nameFilters();
-        if (auto* model = dialog->findChild<QFileSystemModel*>()) patterns = model->nameFilters();
-    }
-    return false;
 }

@@ -13,6 +13,7 @@
 
 #include "core/preview/PreviewElement.h"
 #include "support/EditorFixture.h"
+#include "support/Dialogs.h"
 #include "support/Pictures.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
