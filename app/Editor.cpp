@@ -68,18 +68,36 @@ EditorSetup EditorSetup::forApplication() {
     return forApplication(findData().paths.value_or(AppPaths()));
 }
 
+namespace {
+
+// Qt tells no volume's bus, so a card is recognised by what it is formatted with: a micro SD
+// card comes FAT- or exFAT-formatted, as the card's shell needs, and no system disk is. A volume
+// the desktop mounts under /media or /run/media (Linux desktops mount what is plugged in there)
+// counts too. On Windows a card reader's drive letter carries FAT32 or exFAT the same way.
+bool looksRemovable(const QStorageInfo& volume) {
+    const QString type = QString::fromLatin1(volume.fileSystemType()).toLower();
+    const QString root = volume.rootPath();
+    return type == u"vfat" || type == u"msdos" || type == u"exfat" || type.startsWith(u"fat") ||
+           root.startsWith(QStringLiteral("/media/")) ||
+           root.startsWith(QStringLiteral("/run/media/"));
+}
+
+}  // namespace
+
+QList<CardVolume> EditorSetup::mountedVolumes() {
+    QList<CardVolume> list;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady()) continue;
+        list.append({v.displayName(), v.rootPath(), looksRemovable(v)});
+    }
+    return list;
+}
+
 EditorSetup EditorSetup::forApplication(AppPaths paths) {
     EditorSetup setup;
     setup.paths = std::move(paths);
     setup.now = [] { return QDateTime::currentDateTime(); };
-    setup.volumes = [] {
-        QList<CardVolume> list;
-        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-            if (!v.isValid() || !v.isReady()) continue;
-            list.append({v.displayName(), v.rootPath()});
-        }
-        return list;
-    };
+    setup.volumes = &EditorSetup::mountedVolumes;
     setup.currentVolumeRoot = [] { return QStorageInfo(QDir::currentPath()).rootPath(); };
     setup.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     setup.quit = [] { QCoreApplication::quit(); };
@@ -164,6 +182,9 @@ void Editor::wireWindows() {
 
 void Editor::wireNavigation() {
     TabControl* wizard = m_lanceur->wizard();
+    connect(wizard, &TabControl::currentChanged, this, [this, wizard](int index) {
+        if (index == wizard->count() - 1) selectCardVolume();
+    });
     connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this,
             [wizard] {
                 const int t = wizard->currentIndex();

@@ -27,8 +27,9 @@ class LanceurPhoto;
 
 // A mounted volume offered in the card's drive list.
 struct CardVolume {
-    QString name;  // what the list shows beside the root
-    QString root;  // the volume's root folder
+    QString name;            // what the list shows beside the root
+    QString root;            // the volume's root folder
+    bool removable = false;  // a card in a reader, a stick: listed first
 };
 
 // What the editor takes from its surroundings. The program uses its data folders, the real
@@ -47,6 +48,8 @@ struct EditorSetup {
     // The running executable's data folders, user data in the application's data location.
     static DataSearch findData();
     static EditorSetup forApplication(AppPaths paths);
+    // The volumes mounted now, as the card's drive list offers them.
+    static QList<CardVolume> mountedVolumes();
     // On the folders findData finds (empty ones when it finds none).
     static EditorSetup forApplication();
 };
@@ -99,10 +102,13 @@ public:
     void openExternally(const QUrl& url) const {
         if (m_setup.openUrl) m_setup.openUrl(url);
     }
-    // The card's drive list and its folder status.
+    // The card's drive list and its folder status. The list shows removable volumes first.
     void refreshDriveList();
     void checkCardFolder(const QString& okText, const QString& missingText);
     QString selectedVolumeRoot() const;
+    // Selects the first listed volume that holds the shell's skin folder, unless the selected
+    // one does, and shows its status. Done each time "Etape Final" shows.
+    void selectCardVolume();
 
     // Opens the skin in `folder` as a double click on the collection opens a collection skin.
     void openSkinFolder(const QString& folder);
@@ -144,6 +150,9 @@ private:
     void chooseLanguage(const QString& name);
     void writeClockCaption();
     void showInstead(EditorWindow& shown, EditorWindow& hidden);
+    // Brings the drive list into step with the volumes mounted now: a new volume appears, and
+    // one that went away leaves the list, its selection with it.
+    void followVolumes();
     void endProgram();
     void openWebAddress(const QString& address);
 
@@ -165,4 +174,5 @@ private:
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
     bool m_ended = false;
+    QStringList m_volumeRoots;  // the volumes followVolumes last saw
 };

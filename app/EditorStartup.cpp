@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/Editor.h"
 #include "core/preview/PreviewScene.h"
@@ -12,6 +14,7 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/PreviewView.h"
+#include "ui/widgets/TabControl.h"
 
 void Editor::StartupSequence() {
     m_state.clock = ClockTexts::capture(m_setup.now());
@@ -67,6 +70,12 @@ void Editor::StartupSequence() {
 
     refreshDriveList();
     checkCardFolder(m_state.TextTable.text(u"Ligne06002"), m_state.TextTable.text(u"Ligne06003"));
+
+    // Cards come and go while the editor runs; the list follows them without "Actualiser".
+    auto* volumeWatch = new QTimer(this);
+    volumeWatch->setInterval(1000);
+    connect(volumeWatch, &QTimer::timeout, this, &Editor::followVolumes);
+    volumeWatch->start();
 }
 
 void Editor::writeClockCaption() {
@@ -85,7 +94,12 @@ void Editor::refreshDriveList() {
             : (m_setup.currentVolumeRoot ? m_setup.currentVolumeRoot() : QString());
     drives->clear();
     if (!m_setup.volumes) return;
-    for (const CardVolume& v : m_setup.volumes()) {
+    QList<CardVolume> volumes = m_setup.volumes();
+    std::stable_partition(volumes.begin(), volumes.end(),
+                          [](const CardVolume& v) { return v.removable; });
+    m_volumeRoots.clear();
+    for (const CardVolume& v : volumes) {
+        m_volumeRoots.append(v.root);
         const QString shown = v.name.isEmpty() || v.name == v.root
                                   ? v.root
                                   : v.root + QStringLiteral("  [") + v.name + u']';
@@ -93,6 +107,48 @@ void Editor::refreshDriveList() {
     }
     const int index = drives->findData(keep);
     drives->setCurrentIndex(index >= 0 ? index : (drives->count() > 0 ? 0 : -1));
+}
+
+void Editor::followVolumes() {
+    if (!m_setup.volumes) return;
+    QStringList roots;
+    for (const CardVolume& v : m_setup.volumes()) roots.append(v.root);
+    std::sort(roots.begin(), roots.end());
+    QStringList known = m_volumeRoots;
+    std::sort(known.begin(), known.end());
+    if (roots == known) return;
+
+    const QString selected = selectedVolumeRoot();
+    refreshDriveList();
+    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
+    auto* status = m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
+    if (!selected.isEmpty() && !roots.contains(selected)) {
+        // The card was pulled out: nothing is selected, so nothing can be written to it.
+        drives->setCurrentIndex(-1);
+        status->setText(m_state.TextTable.text(u"Ligne06001"));
+    } else if (!selected.isEmpty()) {
+        drives->setCurrentIndex(drives->findData(selected));
+    }
+    TabControl* wizard = m_lanceur->wizard();
+    if (wizard->currentIndex() == wizard->count() - 1) selectCardVolume();
+}
+
+void Editor::selectCardVolume() {
+    auto holdsSkinFolder = [](QString root) {
+        if (root.isEmpty()) return false;
+        if (!root.endsWith(u'/')) root += u'/';
+        const QString folder = filelookup::findNoCase(root, QStringLiteral("scshell/skin"));
+        return !folder.isEmpty() && QFileInfo(folder).isDir();
+    };
+    if (holdsSkinFolder(selectedVolumeRoot())) return;
+    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
+    for (int i = 0; i < drives->count(); ++i) {
+        if (!holdsSkinFolder(drives->itemData(i).toString())) continue;
+        drives->setCurrentIndex(i);
+        checkCardFolder(m_state.TextTable.text(u"Ligne06002"),
+                        m_state.TextTable.text(u"Ligne06003"));
+        return;
+    }
 }
 
 QString Editor::selectedVolumeRoot() const {

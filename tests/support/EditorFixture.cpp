@@ -64,7 +64,7 @@ Editor& EditorFixture::create() {
     EditorSetup setup;
     setup.paths = m_userApart ? AppPaths(data({}), user({})) : AppPaths::portable(data({}));
     setup.now = [this] { return now; };
-    setup.volumes = [this] { return volumes; };
+    setup.volumes = [this] { return volumeSource ? volumeSource() : volumes; };
     setup.currentVolumeRoot = [this] { return currentVolumeRoot; };
     setup.openUrl = [this](const QUrl& url) { openedUrls.append(url); };
     setup.quit = [this] { ++quitCalls; };

@@ -49,6 +49,8 @@ public:
 
     QDateTime now = QDateTime(QDate(2008, 2, 19), QTime(14, 0, 5));
     QList<CardVolume> volumes;
+    // When set, the volumes come from here instead of `volumes` (the system's own, say).
+    std::function<QList<CardVolume>()> volumeSource;
     QString currentVolumeRoot;
     int quitCalls = 0;
     QList<QUrl> openedUrls;

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -19,6 +21,7 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TabControl.h"
 
 namespace {
 
@@ -426,6 +429,80 @@ private slots:
                                          ? QStringLiteral("Folder: OK")
                                          : QStringLiteral("Folder: missing"));
         }
+    }
+
+    // Removable volumes come first; the list follows volumes as they come and go, and showing
+    // "Etape Final" selects the one holding the shell's skin folder. A pulled card is deselected
+    // and never written to.
+    void theDriveListFollowsTheVolumesAndFindsTheCard() {
+        QTemporaryDir disk, stick, card;
+        QVERIFY(QDir(card.path()).mkpath(QStringLiteral("Scshell/Skin")));
+        Started s;
+        Editor& e = *s.e;
+        e.state().TextTable.set(u"Ligne06001", QStringLiteral("Waiting"));
+        e.state().TextTable.set(u"Ligne06002", QStringLiteral("Folder: OK"));
+        s.f.volumes = {{QStringLiteral("DISK"), disk.path(), false},
+                       {QStringLiteral("STICK"), stick.path(), true}};
+        s.f.currentVolumeRoot = disk.path();
+        auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
+        auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
+        click(e, "CmdActualiseDriverCard");
+        QCOMPARE(drives->itemData(0).toString(), stick.path());
+        QCOMPARE(drives->currentData().toString(), disk.path());
+
+        s.f.volumes.append({QStringLiteral("CARD"), card.path(), true});
+        QTRY_COMPARE(drives->count(), 3);
+        QCOMPARE(drives->itemData(1).toString(), card.path());  // after the stick, before the disk
+        QCOMPARE(drives->currentData().toString(), disk.path());  // the choice stays
+
+        e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
+        QCOMPARE(drives->currentData().toString(), card.path());
+        QCOMPARE(status->text(), QStringLiteral("Folder: OK"));
+
+        s.f.volumes.removeLast();
+        QTRY_COMPARE(drives->count(), 2);
+        QCOMPARE(drives->currentIndex(), -1);
+        QCOMPARE(status->text(), QStringLiteral("Waiting"));
+        click(e, "CmdSaveDriverCard");  // asks nothing, writes nothing
+        QVERIFY(QDir(card.path() + QStringLiteral("/Scshell/Skin")).isEmpty());
+    }
+
+    // The same with the system's own volume list and a real mount: a tmpfs holding the shell's
+    // folder, bound in and unmounted while the editor runs.
+    void aMountedCardAppearsAndAnUnmountedOneGoes() {
+        QTemporaryDir staging, mountPoint;
+        const QString root = mountPoint.path();
+        auto run = [](const QStringList& command) {
+            return QProcess::execute(command.first(), command.mid(1)) == 0;
+        };
+        if (!run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                  QStringLiteral("-o"), QStringLiteral("size=1m"), QStringLiteral("trelvane-card"),
+                  staging.path()}))
+            QSKIP("this test needs to mount a tmpfs (root, or a user namespace that may)");
+        auto unmount = qScopeGuard([&] {
+            run({QStringLiteral("umount"), root});
+            run({QStringLiteral("umount"), staging.path()});
+        });
+        QVERIFY(QDir(staging.path()).mkpath(QStringLiteral("scshell/skin")));
+
+        Started s;
+        Editor& e = *s.e;
+        s.f.volumeSource = &EditorSetup::mountedVolumes;
+        auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
+        click(e, "CmdActualiseDriverCard");
+        QCOMPARE(drives->findData(root), -1);
+        e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
+        drives->setCurrentIndex(drives->findData(QStringLiteral("/")));
+
+        // The card as it arrives: a new volume, its folders already there (the staging mount
+        // goes, so that the card is the only volume holding them).
+        QVERIFY(run({QStringLiteral("mount"), QStringLiteral("--bind"), staging.path(), root}));
+        QVERIFY(run({QStringLiteral("umount"), staging.path()}));
+        QTRY_COMPARE_WITH_TIMEOUT(drives->currentData().toString(), root, 10000);
+
+        QVERIFY(run({QStringLiteral("umount"), root}));
+        QTRY_COMPARE_WITH_TIMEOUT(drives->findData(root), -1, 10000);
+        QCOMPARE(drives->currentIndex(), -1);
     }
 
     void saveAsNamesTheSkinFolderAfterTheChosenFile() {
