@@ -84,7 +84,7 @@ drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;click=CmdTestA02;enable
 [ "$status" -eq 0 ] || fail "the moved editor ended with status $status"
 expect_line "$WORK/moved.report" "exe=$MOVED/bin/trelvane"
 expect_line "$WORK/moved.report" "skins=Ambre|Minuit"
-expect_line "$WORK/moved.report" "languages=English"
+expect_line "$WORK/moved.report" "languages=Français|English"
 expect_line "$WORK/moved.report" "enabled:WMP1Play=true"
 [ "$(tree_state "$MOVED")" = "$before" ] || fail "running the editor changed its installed files"
 
