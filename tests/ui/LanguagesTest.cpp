@@ -159,6 +159,20 @@ QStringList closeQuestionButtons(Editor& e) {
     return buttons;
 }
 
+// The label of the file name in the import dialog of the desktop picture.
+QString fileDialogNameLabel(Editor& e) {
+    QString label;
+    onNextModal([&label](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return;
+        if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            label = l->text().remove(u'&');
+        dialog->reject();
+    });
+    e.lanceur().control<QPushButton>(QStringLiteral("CmdImportImageDesktop"))->click();
+    return label;
+}
+
 }  // namespace
 
 class LanguagesTest : public QObject {
@@ -304,11 +318,14 @@ private slots:
         s.e->lanceur().show();
         s.e->lanceur().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("x"));
         QCOMPARE(closeQuestionButtons(*s.e), french);
+        QCOMPARE(fileDialogNameLabel(*s.e), QStringLiteral("Nom de fichier :"));
         chooseLanguage(*s.e, QStringLiteral("English"));
         QCOMPARE(qttranslation::current(), QString());
         QCOMPARE(closeQuestionButtons(*s.e), (QStringList{"Save", "Discard", "Cancel"}));
+        QCOMPARE(fileDialogNameLabel(*s.e), QStringLiteral("File name:"));
         chooseLanguage(*s.e, QStringLiteral("Français"));
         QCOMPARE(closeQuestionButtons(*s.e), french);
+        QCOMPARE(fileDialogNameLabel(*s.e), QStringLiteral("Nom de fichier :"));
         QVERIFY(s.e->lanceur().isVisible());  // every question was cancelled
     }
 
