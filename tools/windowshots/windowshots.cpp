@@ -42,8 +42,9 @@ int main(int argc, char* argv[]) {
     }
     const QString out = args.value(0, QStringLiteral("windowshots"));
     QDir().mkpath(out);
-    Editor editor(EditorSetup::forApplication());
+    // The desktop's palette reaches the program before its windows are built.
     if (dark) QApplication::setPalette(darkPalette());
+    Editor editor(EditorSetup::forApplication());
     editor.StartupSequence();
     if (!language.isEmpty()) {
         // The language is shown, not remembered: the user's options file stays as it is.
