@@ -92,7 +92,8 @@ void SkinSaving::SkinSaver() {
             // reason, so that a full card or a refused folder can be told apart.
             prompts::notify(
                 &main, messageTitle(),
-                text(u"Code01011") + QStringLiteral(" :") + skinsaver::stageName(result.stage) +
+                text(u"Code01011") + QStringLiteral(" :") +
+                    text(skinsaver::stageKey(result.stage)) +
                     (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()));
             break;
     }

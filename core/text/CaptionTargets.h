@@ -29,7 +29,7 @@ struct Target {
 };
 
 // Every row, in the order of the keys. Keys that caption nothing (the messages "Code01001" to
-// "Code01047", "Ligne06002" and "Ligne06003") have no row.
+// "Code01048", "Ligne06002" and "Ligne06003") have no row.
 std::span<const Target> all();
 
 }  // namespace captiontargets

@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 218> kKeys{{
+constexpr std::array<Key, 219> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -230,6 +230,7 @@ constexpr std::array<Key, 218> kKeys{{
      true},
     {"Code01046", "Toutes les images", false, true},
     {"Code01047", "Impossible de trouver le dossier: Collection", false, true},
+    {"Code01048", "Images des menus", false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
     {"CMD55", "Ajuster", false, true},
     {"CMD56", "Remplir", false, true},

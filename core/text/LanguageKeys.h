@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-// The 218 language keys ("Onglet01" to "Code01047", then "CMD55" to "CMD68"): one slot each
+// The 219 language keys ("Onglet01" to "Code01048", then "CMD55" to "CMD68"): one slot each
 // in the text table. Each key has its built-in French text; 37 label keys ("Titre01" to "Titre05",
 // "Titre09", "STitre01" to "STitre14", "STitre17" to "STitre22", the "Ligne02..." to "Ligne05..."
 // step notes) are not put into the table by the built-in texts but set straight onto their labels.
