@@ -35,16 +35,19 @@ namespace {
 const QString authorAddress = QStringLiteral("https://trelvane.example.org/");
 
 // One look on every machine: the same style and a small sans-serif font that every caption
-// was laid out with.
+// was laid out with, and the style's light palette that every colour was chosen on, whatever
+// the desktop's theme (a dark one would hide the text over the welcome picture).
 void setLook() {
     static bool done = false;
-    if (done) return;
-    done = true;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(7.5);
-    QApplication::setFont(font);
+    if (!done) {
+        done = true;
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(7.5);
+        QApplication::setFont(font);
+    }
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 }  // namespace

@@ -112,6 +112,10 @@ public:
 
     // Opens the skin in `folder` as a double click on the collection opens a collection skin.
     void openSkinFolder(const QString& folder);
+    // Opens what the command line names: a skin folder or its skin.ini as a drop on the main
+    // window opens them, a picture into the desktop screen as a drop on its preview imports it.
+    // False, with nothing changed, for anything else.
+    bool openPath(const QString& path);
     // A picture file dropped on the main window's preview over the element `element` is
     // imported by `import`, while `available` says that the import can be made.
     void addPreviewDrop(const QString& element, std::function<bool()> available,

@@ -67,9 +67,9 @@ void Editor::CollectionScan() {
                      m_state.DefaultSkin() + qs(skinlayout::shutdownJingle));
 
     languages->setEnabled(false);
-    languages->addItems(
+    languages->addItems(languagefile::withBuiltin(
         collection::mergeNames(languagefile::listLanguages(m_state.paths.userLanguages()),
-                               languagefile::listLanguages(m_state.paths.shippedLanguages())));
+                               languagefile::listLanguages(m_state.paths.shippedLanguages()))));
     languages->setCurrentIndex(-1);
     languages->setEnabled(true);
 }
@@ -183,7 +183,7 @@ void Editor::wireCollection() {
                 openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
                          false);
                 refreshDriveList();
-                // This refresh shows the fixed French status, whatever the interface language.
-                checkCardFolder(QStringLiteral("Dossier: OK"), QStringLiteral("Dossier: Non"));
+                checkCardFolder(m_state.TextTable.text(u"Ligne06002"),
+                                m_state.TextTable.text(u"Ligne06003"));
             });
 }

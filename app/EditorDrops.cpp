@@ -10,6 +10,7 @@
 #include "ui/widgets/FileDrop.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PreviewView.h"
+#include "ui/widgets/TabControl.h"
 
 namespace {
 
@@ -62,6 +63,28 @@ void Editor::wireDrops() {
             target->import(path);
         },
         [targetAt](const QString&, QPoint at) { return targetAt(at) != nullptr; });
+}
+
+bool Editor::openPath(const QString& path) {
+    const QFileInfo file(QFileInfo(path).absoluteFilePath());
+    if (isSkinIni(file)) {
+        openSkinIni(file.filePath());
+        return true;
+    }
+    if (isSkinFolder(file)) {
+        openSkinFolder(file.filePath());
+        return true;
+    }
+    if (!file.isFile() || !FileDrop::isPicture(file.filePath())) return false;
+    // The desktop is the screen a picture of one's own is most often wanted on.
+    for (const PreviewDrop& drop : m_previewDrops) {
+        if (drop.element != u"imgDesktopA" || !drop.available()) continue;
+        drop.import(file.filePath());
+        m_lanceur->wizard()->setCurrentIndex(2);  // "Etape 02", which brings the previews into step
+        PreviewSync();
+        return true;
+    }
+    return false;
 }
 
 void Editor::addPreviewDrop(const QString& element, std::function<bool()> available,

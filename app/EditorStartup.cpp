@@ -163,6 +163,7 @@ void Editor::checkCardFolder(const QString& okText, const QString& missingText) 
     const QString folder =
         root.isEmpty() ? QString() : filelookup::findNoCase(root, QStringLiteral("scshell/skin"));
     const bool found = !folder.isEmpty() && QFileInfo(folder).isDir();
+    m_state.CardFolderFound = found;
     m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
         ->setText(found ? okText : missingText);
 }

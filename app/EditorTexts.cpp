@@ -5,8 +5,10 @@
 #include <QLabel>
 
 #include "app/Editor.h"
+#include "app/QtTranslation.h"
 #include "core/preview/PreviewElement.h"
 #include "core/text/CaptionTargets.h"
+#include "core/text/LanguageFile.h"
 #include "core/text/LanguageKeys.h"
 #include "core/text/OptionsFile.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -14,6 +16,7 @@
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/Names.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
@@ -36,11 +39,14 @@ void Editor::BuiltinTexts() {
         m_lanceur->control<QLabel>(qs(key.key))
             ->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
     }
+    prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
+    qttranslation::follow(languagefile::builtinLanguage());
 }
 
 void Editor::LanguageLoader() {
     if (!m_state.TextTable.loadFile(m_state.LanguageFilePath)) return;
     applyTexts();
+    qttranslation::follow(QFileInfo(m_state.LanguageFilePath).completeBaseName());
 }
 
 void Editor::applyTexts() {
@@ -59,11 +65,18 @@ void Editor::applyTexts() {
         return *m_lanceur;
     };
     for (const captiontargets::Target& t : captiontargets::all()) {
-        const QString text = m_state.TextTable.text(qs(t.key));
+        QString text = m_state.TextTable.text(qs(t.key));
+        if (!t.arg.empty()) text.replace(QStringLiteral("%1"), qs(t.arg));
         EditorWindow& window = windowOf(t.window);
         switch (t.kind) {
             case captiontargets::Kind::Caption:
                 setCaption(window.control<QObject>(qs(t.control)), text);
+                break;
+            case captiontargets::Kind::ToolTip:
+                window.control<QWidget>(qs(t.control))->setToolTip(text);
+                break;
+            case captiontargets::Kind::WindowTitle:
+                window.setWindowTitle(text);
                 break;
             case captiontargets::Kind::TabCaption:
                 window.control<TabControl>(qs(t.control))->setTabText(t.tab, text);
@@ -76,6 +89,12 @@ void Editor::applyTexts() {
             }
         }
     }
+    // The card status keeps what the last check found, said in the new language.
+    if (m_state.CardFolderFound)
+        m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
+            ->setText(
+                m_state.TextTable.text(*m_state.CardFolderFound ? u"Ligne06002" : u"Ligne06003"));
+    prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
 }
 
 void Editor::wireTexts() {
@@ -86,7 +105,15 @@ void Editor::wireTexts() {
 
 void Editor::chooseLanguage(const QString& name) {
     m_state.LanguageFilePath = m_state.paths.languageFile(name);
-    LanguageLoader();
+    if (name == languagefile::builtinLanguage() && !QFileInfo::exists(m_state.LanguageFilePath)) {
+        // The built-in French, offered in the list beside the files: every text, the labels'
+        // own included, goes back to French at once.
+        m_state.TextTable.installBuiltin(LanguageTexts::Keys::All);
+        applyTexts();
+        qttranslation::follow(name);
+    } else {
+        LanguageLoader();
+    }
     // The choice is remembered where an options file is kept. The user's data folder gets one
     // on the first choice; a portable DATA folder only keeps the one it has.
     const QString options = m_state.paths.optionsFile();

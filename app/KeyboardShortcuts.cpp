@@ -1,12 +1,16 @@
 #include "app/KeyboardShortcuts.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 
 #include "app/Editor.h"
+#include "ui/commands/LanceurCommandesIcones.h"
+#include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
+#include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
@@ -31,9 +35,9 @@ KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
         }
     };
     // A shortcut of a button clicks it: a disabled button takes no key either.
-    auto clicks = [&main, &bind](const char* name, const QList<QKeySequence>& keys) {
+    auto clicks = [this, &main, &bind](const char* name, const QList<QKeySequence>& keys) {
         QPushButton* button = main.control<QPushButton>(QString::fromLatin1(name));
-        button->setToolTip(named(keys));
+        m_namers.append([button, keys] { button->setToolTip(named(keys)); });
         bind(keys, [button] { button->click(); });
     };
 
@@ -47,6 +51,26 @@ KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
     TabControl* wizard = main.wizard();
     const int saving = wizard->count() - 1;
     const QList<QKeySequence> save{QKeySequence(Qt::CTRL | Qt::Key_S)};
-    wizard->tabBar()->setTabToolTip(saving, named(save));
+    m_namers.append(
+        [wizard, saving, save] { wizard->tabBar()->setTabToolTip(saving, named(save)); });
     bind(save, [wizard, saving] { wizard->setCurrentIndex(saving); });
+    nameKeys();
+    main.installEventFilter(this);
+
+    // Quitting is closing the window shown: the same question about unsaved changes first.
+    for (EditorWindow* window : std::initializer_list<EditorWindow*>{
+             &main, &editor.ini(), &editor.commands(), &editor.photo()}) {
+        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+        quit->setContext(Qt::WindowShortcut);
+        connect(quit, &QShortcut::activated, window, &QWidget::close);
+    }
+}
+
+void KeyboardShortcuts::nameKeys() {
+    for (const auto& name : m_namers) name();
+}
+
+bool KeyboardShortcuts::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) nameKeys();
+    return false;
 }

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <functional>
 
 class Editor;
 
 // The main window's keyboard shortcuts: Ctrl+O opens a skin, Ctrl+S shows the saving tab,
 // Ctrl+PgUp / Ctrl+PgDown and Alt+Left / Alt+Right step through the wizard, F11 opens the
 // photo studio. Each does what its button does, and the button's tooltip names the keys.
+// Ctrl+Q, on every window, closes the window shown, which asks first about unsaved changes.
 // (Ctrl+Z and Ctrl+Shift+Z, undo and redo, work on every window: see Editor::wireHistory.)
 class KeyboardShortcuts : public QObject {
 public:
     explicit KeyboardShortcuts(Editor& editor);
+
+protected:
+    // The keys' names follow the language of Qt's texts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nameKeys();
+    // Tooltips naming keys: set again when the language changes.
+    QList<std::function<void()>> m_namers;
 };

@@ -28,10 +28,6 @@ constexpr std::array<const char*, 4> arrows{"CmdHautsubmenu", "CmdBassubmenu", "
 constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
                                                 QPoint(-1, 0)};
 
-// This dialog keeps its French title and filter whatever the interface language.
-const QString importTitle = QStringLiteral("Trelvane SCDS1: Importer une image");
-const QString importFilter = QStringLiteral("Importation d'image (*.jpg;*.bmp)");
-
 }  // namespace
 
 MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
@@ -139,8 +135,11 @@ void MenuBackground::choose() {
 }
 
 void MenuBackground::import() {
-    const std::optional<QString> chosen =
-        prompts::openPicture(&m_editor.ini(), importTitle, importFilter);
+    // The screen pictures' import dialog, in the interface language.
+    const LanguageTexts& texts = m_editor.state().TextTable;
+    const std::optional<QString> chosen = prompts::openPicture(
+        &m_editor.ini(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
+        texts.text(u"Code01025") + QStringLiteral(" (*.jpg;*.bmp)"));
     if (chosen) importFile(*chosen);
 }
 

@@ -40,7 +40,7 @@ SkinSaving::SkinSaving(Editor& editor) : m_editor(editor) {
                 m_editor.refreshDriveList();
                 m_editor.lanceur()
                     .control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
-                    ->setText(QStringLiteral("En attente"));
+                    ->setText(text(u"Ligne06001"));
                 showCardStatus();
             });
 }
@@ -92,7 +92,8 @@ void SkinSaving::SkinSaver() {
             // reason, so that a full card or a refused folder can be told apart.
             prompts::notify(
                 &main, messageTitle(),
-                text(u"Code01011") + QStringLiteral(" :") + skinsaver::stageName(result.stage) +
+                text(u"Code01011") + QStringLiteral(" :") +
+                    text(skinsaver::stageKey(result.stage)) +
                     (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()));
             break;
     }
@@ -117,9 +118,8 @@ void SkinSaving::saveToCollection() {
     if (state.paths.makeUserFolder(state.SaveFolder)) {
         saveUnderTitle();
     } else if (prompts::askYesNo(&main, messageTitle(),
-                                 QStringLiteral("Impossible de trouver le dossier: Collection") +
-                                     u'\n' + text(u"Code01032") + u'\n' + text(u"Code01033") +
-                                     u'\n' + state.SaveFolder)) {
+                                 text(u"Code01047") + u'\n' + text(u"Code01032") + u'\n' +
+                                     text(u"Code01033") + u'\n' + state.SaveFolder)) {
         // Only the collection folder itself is made; a missing DATA ends the save silently.
         if (QDir().mkdir(state.SaveFolder)) saveUnderTitle();
     } else {

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <cstdio>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/Editor.h"
 #include "core/state/RuntimeFolder.h"
 #include "ui/lanceur/Lanceur.h"
@@ -24,11 +27,38 @@ public:
     }
 };
 
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// --help and --version are answered before any window system is reached: they work in a
+// terminal without a display.
+std::optional<int> answerWithoutWindows(int argc, char* argv[]) {
+    QCoreApplication early(argc, argv);
+    switch (commandline::parse(QCoreApplication::arguments()).action) {
+        case commandline::Parsed::Action::Help:
+            print(stdout, commandline::helpText());
+            return 0;
+        case commandline::Parsed::Action::Version:
+            print(stdout, commandline::versionText());
+            return 0;
+        default:
+            return std::nullopt;  // the rest is read once Qt has taken its own options out
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const RuntimeFolder runtime;
+    if (const std::optional<int> answered = answerWithoutWindows(argc, argv)) return *answered;
     QApplication application(argc, argv);
+    const commandline::Parsed command = commandline::parse(QCoreApplication::arguments());
+    if (command.action == commandline::Parsed::Action::Error) {
+        print(stderr, QStringLiteral("trelvane: ") + command.message +
+                          QStringLiteral("\nRun \"trelvane --help\" for more.\n"));
+        return 2;
+    }
     EditorSetup::nameApplication();
     // The windows carry it themselves; this gives it to the boxes shown without a window too.
     QApplication::setWindowIcon(EditorWindow::programIcon());
@@ -47,6 +77,9 @@ int main(int argc, char* argv[]) {
     }
     Editor editor(EditorSetup::forApplication(*data.paths));
     editor.StartupSequence();
+    if (!command.skin.isEmpty() && !editor.openPath(command.skin))
+        print(stderr, QStringLiteral("trelvane: %1: not a skin folder, a skin.ini or a picture\n")
+                          .arg(command.skin));
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIntValue("TRELVANE_QUIT_AFTER_FIRST_PAINT") == 1)
         editor.lanceur().installEventFilter(&quitter);

@@ -131,7 +131,8 @@ QString usage() {
             QStringLiteral("  %1  %2\n").arg(lines[i].leftJustified(width), commands()[i].summary);
     text += QStringLiteral(
                 "\n"
-                "Options: --help (or -h) before or after a command shows its help.\n"
+                "Options: --help (or -h) before or after a command shows its help;\n"
+                "--version alone shows the version.\n"
                 "Run \"%1 help COMMAND\" for the details and exit status of a command.\n")
                 .arg(QLatin1String(programName));
     return text;
@@ -160,6 +161,10 @@ int run(const QStringList& arguments, Streams& io) {
         return UsageError;
     }
     const QString& name = arguments.first();
+    if (name == QLatin1String("--version")) {
+        io.out << programName << ' ' << TRELVANE_VERSION << '\n';
+        return Success;
+    }
     if (isHelpOption(name)) return help(*find(QStringLiteral("help")), arguments.mid(1), io);
     const Command* command = find(name);
     if (!command) {

@@ -85,6 +85,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvane.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, libarchive13")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, libarchive13, \
+qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)

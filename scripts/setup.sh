@@ -19,6 +19,7 @@ fi
 PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev            # Qt 6: Core, Gui, Widgets, Test, Multimedia
+    qt6-translations-l10n                      # Qt's own texts (buttons, file dialogs) in French
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # audio back end, MP3 decoding
     fonts-dejavu-core                          # without a font every glyph is a box
     xvfb xauth                                 # screenshots of the windows

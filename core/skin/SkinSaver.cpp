@@ -14,6 +14,7 @@
 #include "core/skin/Skin.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/LanguageKeys.h"
 #include "core/text/StringViews.h"
 
 namespace skinsaver {
@@ -169,25 +170,27 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
 
 }  // namespace
 
-QString stageName(Stage stage) {
+QStringView stageKey(Stage stage) {
     switch (stage) {
         case Stage::Folder:
             return {};
         case Stage::MenuPictures:
-            return QStringLiteral("Images des menus");
+            return u"Code01048";
         case Stage::Icons:
-            return QStringLiteral("Image Icônes");
+            return u"Code01015";
         case Stage::Commands:
-            return QStringLiteral("Image Commandes");
+            return u"Code01016";
         case Stage::SkinIni:
-            return QStringLiteral("Skin.ini");
+            return u"Code01017";
         case Stage::StartupJingle:
-            return QStringLiteral("Audio StartUp");
+            return u"Code01018";
         case Stage::ShutdownJingle:
-            return QStringLiteral("Audio ShutDown");
+            return u"Code01019";
     }
     return {};
 }
+
+QString stageName(Stage stage) { return languagekeys::builtinText(stageKey(stage)); }
 
 bool canNameFolder(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;

@@ -38,9 +38,12 @@ struct Result {
     QString iniPath;              // the skin.ini written or kept
 };
 
-// The editor's fixed name of a stage, as its error message shows it: "Images des menus",
-// "Image Icônes", "Image Commandes", "Skin.ini", "Audio StartUp", "Audio ShutDown"; empty for
-// the folder itself.
+// The language key of a stage's name, as the error message shows it: "Code01048" ("Images des
+// menus"), "Code01015" ("Image Icônes"), "Code01016", "Code01017", "Code01018", "Code01019";
+// empty for the folder itself.
+QStringView stageKey(Stage stage);
+// The built-in French name of a stage: "Images des menus", "Image Icônes", "Image Commandes",
+// "Skin.ini", "Audio StartUp", "Audio ShutDown"; empty for the folder itself.
 QString stageName(Stage stage);
 
 // A skin folder's name is one path component: empty, ".", ".." or a name holding a separator

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/skinini/ColourTable.h"
 #include "core/state/AppPaths.h"
@@ -8,7 +9,8 @@
 #include "core/text/LanguageTexts.h"
 
 // The values every window shares for the whole run: which skin is read, where the next one is
-// written, the clock and the interface texts. The skin itself is the Skin document. Folder values end with "/".
+// written, the clock and the interface texts. The skin itself is the Skin document. Folder values
+// end with "/".
 struct WorkingState {
     AppPaths paths;
 
@@ -21,8 +23,11 @@ struct WorkingState {
     QString LanguageFilePath;
 
     skinini::ColourSlots ColourTable;
-    LanguageTexts TextTable;
+    LanguageTexts TextTable = LanguageTexts::withEditorOwnKeys();
     ClockTexts clock;
+    // What the last check of the card found: its skin folder or not; none before the first
+    // check. A change of language says the same result in the new language.
+    std::optional<bool> CardFolderFound;
 
     QString DefaultSkin() const { return paths.defaultSkin(); }
 };

@@ -13,6 +13,8 @@ enum class Kind {
     Caption,      // the caption of a label, button, check box, option button or preview text
     TabCaption,   // the caption of tab `tab` of the tab control named `control`
     RestingText,  // the text a drop-down list shows while nothing is chosen
+    ToolTip,      // the tooltip of a control
+    WindowTitle,  // the caption of the window itself (`control` is the window's name)
 };
 
 struct Target {
@@ -21,10 +23,13 @@ struct Target {
     std::string_view control;  // objectName
     Kind kind = Kind::Caption;
     int tab = -1;
+    // Fills "%1" of the key's text: the same sentence captions several controls, each with
+    // its own file name.
+    std::string_view arg = {};
 };
 
 // Every row, in the order of the keys. Keys that caption nothing (the messages "Code01001" to
-// "Code01043", "Ligne06002" and "Ligne06003") have no row.
+// "Code01048", "Ligne06002" and "Ligne06003") have no row.
 std::span<const Target> all();
 
 }  // namespace captiontargets

@@ -39,4 +39,14 @@ QStringList listLanguages(const QString& folder) {
     return names;
 }
 
+QString builtinLanguage() { return QStringLiteral("Français"); }
+
+QStringList withBuiltin(const QStringList& files) {
+    // French comes first, whether built in or from a file of its name.
+    QStringList names{builtinLanguage()};
+    for (const QString& name : files)
+        if (name != names.first()) names.append(name);
+    return names;
+}
+
 }  // namespace languagefile

@@ -30,4 +30,10 @@ QList<Entry> parse(const QByteArray& bytes);
 // in file-system order, each name with every ".ini" (lower case exactly) removed.
 QStringList listLanguages(const QString& folder);
 
+// The name under which the list offers the built-in French texts: "Français".
+QString builtinLanguage();
+// The list's entries for the language files `files`: the built-in French first, unless a file
+// of its name takes its place (that file is then offered, and loaded, as any other).
+QStringList withBuiltin(const QStringList& files);
+
 }  // namespace languagefile

@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 205> kKeys{{
+constexpr std::array<Key, 219> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -172,7 +172,7 @@ constexpr std::array<Key, 205> kKeys{{
     {"CMD51", "Affichage logo/c_file", false},
     {"CMD52", "Affichage client/c_text", false},
     {"CMD53", "Informations du dateur", false},
-    {"CMD54", "Couleurs de la console", false},
+    {"CMD54", "Couleurs de la console", false, true},
     // Sample menu words of the preview.
     {"Skin01", "Sauver", false},
     {"Skin02", "Autres", false},
@@ -222,12 +222,33 @@ constexpr std::array<Key, 205> kKeys{{
     {"Code01041", "Création du skin", false},
     {"Code01042", "Screenshot terminé", false},
     {"Code01043", "contenant les screenshots de Trelvane ?", false},
-    {"Code01044", "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?", false},
-    {"Code01045", "Ce skin contient %1 fichiers que la carte ne lit pas ; l'enregistrer les corrige.", false},
+    {"Code01044",
+     "Le skin a des modifications qui ne sont pas enregistrées. Voulez-vous les enregistrer ?",
+     false, true},
+    {"Code01045",
+     "Ce skin contient %1 fichiers que la carte ne lit pas ; l'enregistrer les corrige.", false,
+     true},
+    {"Code01046", "Toutes les images", false, true},
+    {"Code01047", "Impossible de trouver le dossier: Collection", false, true},
+    {"Code01048", "Images des menus", false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
-    {"CMD55", "Ajuster", false},
-    {"CMD56", "Remplir", false},
-    {"CMD57", "Skins ouverts récemment", false},
+    {"CMD55", "Ajuster", false, true},
+    {"CMD56", "Remplir", false, true},
+    {"CMD57", "Skins ouverts récemment", false, true},
+    // The rest of what the windows show, so that a language file reaches every text: the menu
+    // background choice, the chooser's pages and icon file names, the thanks, the step
+    // sliders' tip, the picker's channel letters and the colour editor's caption.
+    {"CMD58", "Utilser une couleur simple ", false, true},
+    {"CMD59", "Utiliser une image comme fond", false, true},
+    {"CMD60", "Page 1/2 (Commandes)", false, true},
+    {"CMD61", "Page 2/2 (Icones)", false, true},
+    {"CMD62", "Nom du fichier: %1", false, true},
+    {"CMD63", "Merci à la communauté SCDS1 et à tous les créateurs de skins.", false, true},
+    {"CMD64", "Pas des flèches (pixels)", false, true},
+    {"CMD65", "R", false, true},
+    {"CMD66", "V", false, true},
+    {"CMD67", "B", false, true},
+    {"CMD68", "Trelvane SCDS1 (Editeur skin.ini)", false, true},
 }};
 
 const QHash<QString, int>& indexTable() {

@@ -18,14 +18,21 @@ bool LanguageTexts::set(QStringView key, const QString& text) {
     return true;
 }
 
-void LanguageTexts::installBuiltin() {
+void LanguageTexts::installBuiltin(Keys which) {
     const auto keys = languagekeys::all();
     for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
         const languagekeys::Key& key = keys[size_t(i)];
-        // The label keys go straight onto their labels; their slots stay as they were.
-        if (key.setDirectly) continue;
+        // At start-up the label keys go straight onto their labels; their slots stay as they were.
+        if (key.setDirectly && which == Keys::ExceptDirectLabels) continue;
+        if (!key.editorOwn && which == Keys::EditorOwn) continue;
         m_slots[i] = QString::fromUtf8(key.builtin.data(), qsizetype(key.builtin.size()));
     }
+}
+
+LanguageTexts LanguageTexts::withEditorOwnKeys() {
+    LanguageTexts texts;
+    texts.installBuiltin(Keys::EditorOwn);
+    return texts;
 }
 
 bool LanguageTexts::loadFile(const QString& path) {

@@ -15,8 +15,16 @@ public:
     // Stores `text` in the slot of `key`; an unknown key is ignored. Returns whether it was known.
     bool set(QStringView key, const QString& text);
 
-    // Puts the built-in French text into every slot except those of the 37 label keys.
-    void installBuiltin();
+    enum class Keys {
+        ExceptDirectLabels,  // the start-up's built-in texts: the 37 label keys are left alone
+        All,                 // French chosen in the list: every slot
+        EditorOwn,           // the keys the editor added (languagekeys::Key::editorOwn)
+    };
+    // Puts the built-in French text into the slots of `which` keys.
+    void installBuiltin(Keys which = Keys::ExceptDirectLabels);
+    // A table whose only filled slots are the editor's own keys, in French: a language file
+    // written before those keys existed then leaves no control or question of theirs empty.
+    static LanguageTexts withEditorOwnKeys();
 
     // Reads a language file into the table: every entry with a known key overwrites its slot,
     // a key given twice keeps its last text. False, with nothing changed, when the file cannot

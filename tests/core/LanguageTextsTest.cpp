@@ -64,12 +64,16 @@ private slots:
     void builtinTexts();
     void tableIgnoresUnknownKeys();
     void installBuiltinSkipsDirectKeys();
+    void installBuiltinByKind_data();
+    void installBuiltinByKind();
     void loadFile_data();
     void loadFile();
     void loadFileOverwritesOnlyGivenKeys();
     void loadFileFailureChangesNothing();
     void parseSurvivesJunk();
     void languageList();
+    void builtinFrenchLeadsTheList_data();
+    void builtinFrenchLeadsTheList();
     void optionsValues_data();
     void optionsValues();
     void optionsWriteRoundTrip_data();
@@ -83,7 +87,7 @@ private slots:
 
 void LanguageTextsTest::keyList() {
     const auto keys = languagekeys::all();
-    QCOMPARE(keys.size(), size_t(205));
+    QCOMPARE(keys.size(), size_t(219));
 
     QStringList expected = numbered("Onglet", 1, 8, 2) + numbered("Titre", 1, 10, 2) +
                            numbered("STitre", 1, 26, 2) + numbered("Ligne0200", 1, 5, 1) +
@@ -94,8 +98,8 @@ void LanguageTextsTest::keyList() {
     expected += numbered("Ligne0600", 1, 3, 1) + numbered("Ligne070", 1, 32, 2) +
                 numbered("Ligne080", 1, 10, 2) + numbered("CMD", 1, 5, 2) +
                 numbered("CMD", 7, 54, 2) + numbered("Skin", 1, 4, 2) +
-                numbered("Code010", 1, 45, 2) + numbered("CMD", 55, 57, 2);
-    QCOMPARE(expected.size(), 205);
+                numbered("Code010", 1, 48, 2) + numbered("CMD", 55, 68, 2);
+    QCOMPARE(expected.size(), 219);
 
     QSet<QString> direct;
     for (int i = 0; i < int(keys.size()); ++i) {
@@ -200,6 +204,40 @@ void LanguageTextsTest::installBuiltinSkipsDirectKeys() {
     }
     QCOMPARE(texts.text(u"STitre22"), "kept");
     QCOMPARE(texts.text(u"Onglet01"), "Acceuil");
+}
+
+// Which slots each kind of installing fills: all but the 37 label keys, every one, or only the
+// keys the editor added (which language files written before them lack).
+void LanguageTextsTest::installBuiltinByKind_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("filled");
+    QTest::addColumn<QStringList>("filledKeys");
+    QTest::addColumn<QStringList>("emptyKeys");
+    using Keys = LanguageTexts::Keys;
+    QTest::newRow("start-up") << int(Keys::ExceptDirectLabels) << 219 - 37
+                              << QStringList{"Onglet01", "CMD68"} << QStringList{"Titre02"};
+    QTest::newRow("French chosen")
+        << int(Keys::All) << 219 << QStringList{"Titre02", "Code01048"} << QStringList{};
+    QTest::newRow("editor's own keys")
+        << int(Keys::EditorOwn) << 20
+        << QStringList{"CMD54",     "Code01044", "Code01045", "Code01046",
+                       "Code01047", "CMD55",     "CMD62",     "CMD68"}
+        << QStringList{"Onglet01", "CMD53", "Code01043", "Titre02"};
+}
+
+void LanguageTextsTest::installBuiltinByKind() {
+    QFETCH(int, which);
+    QFETCH(int, filled);
+    QFETCH(QStringList, filledKeys);
+    QFETCH(QStringList, emptyKeys);
+    LanguageTexts texts;
+    texts.installBuiltin(LanguageTexts::Keys(which));
+    QCOMPARE(filledSlots(texts), filled);
+    for (const QString& key : filledKeys) QCOMPARE(texts.text(key), languagekeys::builtinText(key));
+    for (const QString& key : emptyKeys) QCOMPARE(texts.text(key), QString());
+    // The table the editor starts with holds the editor's own keys, and nothing else.
+    if (LanguageTexts::Keys(which) == LanguageTexts::Keys::EditorOwn)
+        QCOMPARE(filledSlots(LanguageTexts::withEditorOwnKeys()), filled);
 }
 
 // Each row is a language file loaded into an empty table: the text then found under `key`,
@@ -365,6 +403,27 @@ void LanguageTextsTest::languageList() {
     QCOMPARE(languagefile::listLanguages(dir.filePath("Missing")), QStringList());
 }
 
+void LanguageTextsTest::builtinFrenchLeadsTheList_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("no file") << QStringList{} << QStringList{"Français"};
+    QTest::newRow("files") << QStringList{"English", "Deutsch"}
+                           << QStringList{"Français", "English", "Deutsch"};
+    // A file of its name takes its place (and is loaded as any file); another case is another
+    // name, as every language name is.
+    QTest::newRow("a file named Français")
+        << QStringList{"English", "Français"} << QStringList{"Français", "English"};
+    QTest::newRow("another letter case")
+        << QStringList{"français"} << QStringList{"Français", "français"};
+}
+
+void LanguageTextsTest::builtinFrenchLeadsTheList() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, offered);
+    QCOMPARE(languagefile::builtinLanguage(), QString::fromUtf8("Français"));
+    QCOMPARE(languagefile::withBuiltin(files), offered);
+}
+
 void LanguageTextsTest::optionsValues_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("values");
@@ -505,8 +564,12 @@ void LanguageTextsTest::captionTargetsCoverKeys() {
             name.startsWith("Code") || name == "Ligne06002" || name == "Ligne06003";
         QVERIFY2(captionsNothing == !rowsPerKey.contains(name), qPrintable(name));
     }
-    QCOMPARE(rowsPerKey.value("CMD07"), 9);
-    QCOMPARE(rowsPerKey.value("CMD08"), 8);
+    // The nine lists of the main window, the menu background list and the chooser's eleven.
+    QCOMPARE(rowsPerKey.value("CMD07"), 21);
+    // The main window's eight, and the menu background's "Importer".
+    QCOMPARE(rowsPerKey.value("CMD08"), 9);
+    // One file-name line per icon, each with its own file.
+    QCOMPARE(rowsPerKey.value("CMD62"), 10);
 }
 
 void LanguageTextsTest::captionTargetRows_data() {

@@ -39,7 +39,7 @@ METAINFO="$PREFIX/share/metainfo/$APP_ID.metainfo.xml"
 desktop-file-validate "$DESKTOP" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate"
 grep -qx "Icon=$APP_ID" "$DESKTOP" || fail "the desktop entry names another icon"
-grep -qx "Exec=trelvane" "$DESKTOP" || fail "the desktop entry starts another program"
+grep -qx "Exec=trelvane %f" "$DESKTOP" || fail "the desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINFO" ||
     fail "the metadata launches another desktop entry"
 for size in 16 24 32 48 64 128 256; do
@@ -84,7 +84,7 @@ drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;click=CmdTestA02;enable
 [ "$status" -eq 0 ] || fail "the moved editor ended with status $status"
 expect_line "$WORK/moved.report" "exe=$MOVED/bin/trelvane"
 expect_line "$WORK/moved.report" "skins=Ambre|Minuit"
-expect_line "$WORK/moved.report" "languages=English"
+expect_line "$WORK/moved.report" "languages=Français|English"
 expect_line "$WORK/moved.report" "enabled:WMP1Play=true"
 [ "$(tree_state "$MOVED")" = "$before" ] || fail "running the editor changed its installed files"
 

@@ -25,7 +25,8 @@ DEB="${DEBS[0]}"
 # only loaded at run time. Every package named must be a real one: each is installed here.
 DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-              gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core; do
+              gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core \
+              qt6-translations-l10n; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$DEPENDS" || fail "Depends lacks $needed: $DEPENDS"
 done
 IFS=',' read -ra clauses <<<"$DEPENDS"

@@ -11,6 +11,7 @@ public:
 
     QStringList filters;   // as offered to the user
     QStringList patterns;  // what the dialog lists files by
+    QString chosenFilter;  // the filter chosen as it opens
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

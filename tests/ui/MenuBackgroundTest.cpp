@@ -1,5 +1,5 @@
 // The drop-down menu background of the colour editor: plain colour or picture, the choice from
-// the collection, the import with its fixed French dialog, the arrows and the preview copies.
+// the collection, the import with its dialog, the arrows and the preview copies.
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -120,19 +120,19 @@ private slots:
         QVERIFY(s.listAndImportEnabled());
         QCOMPARE(s.arrowState(), all(false));  // the option only unlocks the list and the import
 
-        // The dialog stays French whatever the interface language.
+        // The dialog speaks the interface language, as the screen pictures' one does.
         s.e->state().TextTable.set(u"Code01024", QStringLiteral("Import a picture"));
         s.e->state().TextTable.set(u"Code01025", QStringLiteral("Pictures"));
         DialogWatcher watcher;
         QString title;
         const QImage picture = pattern(QSize(200, 200));
         s.import(picture, &title);
-        QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Importer une image"));
-        // The window's own filter first, then every picture Qt reads.
+        QCOMPARE(title, QStringLiteral("Trelvane SCDS1: Import a picture"));
+        // The window's own filter first, then every picture Qt reads, chosen as it opens.
         QCOMPARE(watcher.filters.size(), 2);
-        QVERIFY(watcher.filters.first().startsWith(
-            QStringLiteral("Importation d'image (*.jpg;*.bmp)")));
+        QVERIFY(watcher.filters.first().startsWith(QStringLiteral("Pictures (*.jpg;*.bmp)")));
         QVERIFY(watcher.filters.last().startsWith(QStringLiteral("Toutes les images (")));
+        QCOMPARE(watcher.chosenFilter, watcher.filters.last());
 
         const QColor background = s.background();
         QVERIFY(samePixels(s.shown(), placed(picture, QPoint(0, 0), background)));

@@ -449,8 +449,9 @@ private slots:
             QVERIFY2(all.contains(QStringLiteral("*.") + QString::fromLatin1(format)),
                      format.constData());
 
-        // The dialog lists the files of the chosen filter; the second one lists a .jpeg.
-        QStringList offered, listedFirst, listedAll, listedBack;
+        // The dialog opens on every picture and lists the files of the chosen filter; the
+        // window's own lists only .jpg and .bmp.
+        QStringList offered, listedFirst, listedOwn, listedBack;
         QTimer::singleShot(50, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -459,10 +460,10 @@ private slots:
             auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             QVERIFY(model && types);
             listedFirst = model->nameFilters();
-            // The user picks the second filter, then the first again, with the arrow keys.
-            QTest::keyClick(types, Qt::Key_Down);
-            listedAll = model->nameFilters();
+            // The user picks the first filter, then every picture again, with the arrow keys.
             QTest::keyClick(types, Qt::Key_Up);
+            listedOwn = model->nameFilters();
+            QTest::keyClick(types, Qt::Key_Down);
             listedBack = model->nameFilters();
             dialog->reject();
         });
@@ -471,10 +472,10 @@ private slots:
         QCOMPARE(offered.first(), QStringLiteral("Importation d'image (*.jpg;*.bmp)"));
         QCOMPARE(offered.last(), all);
         const QStringList jpgAndBmp{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")};
-        QCOMPARE(listedFirst, jpgAndBmp);
-        QVERIFY(listedAll.contains(QStringLiteral("*.jpeg")));
-        QVERIFY(listedAll.contains(QStringLiteral("*.png")));
-        QCOMPARE(listedBack, jpgAndBmp);
+        QVERIFY(listedFirst.contains(QStringLiteral("*.jpeg")));
+        QVERIFY(listedFirst.contains(QStringLiteral("*.png")));
+        QCOMPARE(listedOwn, jpgAndBmp);
+        QCOMPARE(listedBack, listedFirst);
 
         // A PNG chosen under it imports.
         const QImage picture = pattern(QSize(40, 30));

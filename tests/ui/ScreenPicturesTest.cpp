@@ -226,7 +226,10 @@ private slots:
         QVERIFY(watcher.filters.first().startsWith(
             QStringLiteral("Importation d'image (*.jpg;*.bmp)")));
         QVERIFY(watcher.filters.last().startsWith(QStringLiteral("Toutes les images (")));
-        QCOMPARE(watcher.patterns, (QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}));
+        // It opens on every picture, and lists files by that filter's patterns.
+        QCOMPARE(watcher.chosenFilter, watcher.filters.last());
+        for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"})
+            QVERIFY2(watcher.patterns.contains(QString::fromLatin1(pattern)), pattern);
 
         s.e->state().TextTable.set(u"Code01024", QStringLiteral("Import a picture"));
         s.e->state().TextTable.set(u"Code01025", QStringLiteral("Pictures"));

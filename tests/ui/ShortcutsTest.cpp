@@ -1,14 +1,17 @@
 // The main window's keyboard shortcuts, pressed on the window as a user presses them, and the
 // tooltips that name them on their controls.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include "support/EditorFixture.h"
+#include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
@@ -116,25 +119,73 @@ private slots:
         QVERIFY(ini.isVisible());
     }
 
-    // Each control names its keys in its tooltip.
+    // Ctrl+Q quits from whichever window is shown, through the question about unsaved changes:
+    // Cancel keeps everything open, Discard ends the program.
+    void ctrlQQuitsThroughTheCloseQuestion_data() {
+        QTest::addColumn<QString>("opener");  // the main window's button that shows the window
+        QTest::newRow("main window") << "";
+        QTest::newRow("colour editor") << "CmdEditAvancee";
+        QTest::newRow("chooser") << "cmdLanceurCommandesIcones";
+        QTest::newRow("photo studio") << "CmdScreenshot03";
+    }
+    void ctrlQQuitsThroughTheCloseQuestion() {
+        QFETCH(QString, opener);
+        Started s;
+        s.main().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("Changed"));
+        if (!opener.isEmpty()) s.main().control<QPushButton>(opener)->click();
+        QWidget* shown = QApplication::topLevelWidgets().value(0);
+        for (QWidget* w : QList<QWidget*>{&s.main(), &s.e->ini(), &s.e->commands(), &s.e->photo()})
+            if (w->isVisible()) shown = w;
+        Started::show(*shown);
+
+        QString text;
+        answer::messageBox(QMessageBox::Cancel, nullptr, &text);
+        s.press(shown, Qt::CTRL | Qt::Key_Q);
+        QTRY_COMPARE(text, s.e->state().TextTable.text(u"Code01044"));
+        QVERIFY(shown->isVisible());
+        QCOMPARE(s.f.quitCalls, 0);
+
+        answer::messageBox(QMessageBox::Discard);
+        Started::show(*shown);  // the keyboard back to the window the question was asked on
+        s.press(shown, Qt::CTRL | Qt::Key_Q);
+        QTRY_COMPARE(s.f.quitCalls, 1);
+        QVERIFY(!shown->isVisible());
+    }
+
+    // Each control names its keys in its tooltip, as Qt names keys in the interface language:
+    // in French at start, in English once English is chosen.
     void tooltipsNameTheKeys_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
         QTest::newRow("open") << "CmdOuvrirSkin"
+                              << "Ctrl+O"
                               << "Ctrl+O";
         QTest::newRow("back") << "CmdOB"
+                              << "Ctrl+Page préc, Alt+Gauche"
                               << "Ctrl+PgUp, Alt+Left";
         QTest::newRow("next") << "CmdON"
+                              << "Ctrl+Page suiv, Alt+Droite"
                               << "Ctrl+PgDown, Alt+Right";
         QTest::newRow("studio") << "CmdScreenshot03"
+                                << "F11"
                                 << "F11";
     }
     void tooltipsNameTheKeys() {
         QFETCH(QString, control);
-        QFETCH(QString, tooltip);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
         Started s;
-        QCOMPARE(s.main().control<QWidget>(control)->toolTip(), tooltip);
+        QCOMPARE(s.main().control<QWidget>(control)->toolTip(), french);
         QCOMPARE(s.wizard()->tabBar()->tabToolTip(5), QStringLiteral("Ctrl+S"));
+
+        s.f.copyData(QStringLiteral("Language"));
+        s.e->CollectionScan();
+        auto* languages = s.main().control<QComboBox>(QStringLiteral("CblisteLangue"));
+        const int index = languages->findText(QStringLiteral("English"));
+        QVERIFY(index >= 0);
+        emit languages->activated(index);
+        QTRY_COMPARE(s.main().control<QWidget>(control)->toolTip(), english);
     }
 };
 

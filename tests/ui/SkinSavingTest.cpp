@@ -675,9 +675,10 @@ private slots:
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok}, &texts);
         else
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
-        // The stage, then the file that could not be written and the system's reason.
+        // The stage, then the file that could not be written and the system's reason, which
+        // Qt words in the interface language.
         const QString failed = blocker.isEmpty() ? QStringLiteral("ico/bmp.bmp") : blocker;
-        const QString reason = blocker.isEmpty() ? QStringLiteral("No such file or directory")
+        const QString reason = blocker.isEmpty() ? QStringLiteral("Aucun fichier ou dossier")
                                                  : QStringLiteral(
                                                        "a folder stands where the "
                                                        "file should be");

@@ -178,9 +178,13 @@ private slots:
         QCOMPARE(caption(e.ini(), "CmdBack"), QString());
         QCOMPARE(e.lanceur().preview()->element(QStringLiteral("TMWC_MenuText1"))->text(),
                  QString());
+        // The chooser's "Retour" is captioned by the same key as the other two.
+        QCOMPARE(caption(e.commands(), "cmdBACK"), QString());
         // Controls outside the tables keep their captions.
         QCOMPARE(caption(e.lanceur(), "Titre00"), QStringLiteral("Trelvane 2.03"));
-        QCOMPARE(caption(e.commands(), "cmdBACK"), QStringLiteral("Retour"));
+        // The keys the editor added keep their French texts: the file cannot know them.
+        QCOMPARE(caption(e.lanceur(), "CmdAjusterLogo"), builtin("CMD55"));
+        QCOMPARE(e.ini().windowTitle(), builtin("CMD68"));
     }
 
     void aSecondLanguageFromTheListEmptiesOnlyTheLabelKeysItLacks() {
@@ -298,7 +302,7 @@ private slots:
         QStringList languages;
         auto* l = e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"));
         for (int i = 0; i < l->count(); ++i) languages << l->itemText(i);
-        QCOMPARE(languages, (QStringList{"Deutsch.INI", "English", "my"}));
+        QCOMPARE(languages, (QStringList{"Français", "Deutsch.INI", "English", "my"}));
         QCOMPARE(l->placeholderText(), QStringLiteral("Select your language:"));
         QCOMPARE(e.skin().jingle(Skin::Jingle::Startup),
                  f.data(QStringLiteral("Defaut/startup.mp3")));
@@ -311,7 +315,10 @@ private slots:
         Editor& e = f.start();
         QCOMPARE(e.lanceur().control<QListWidget>(QStringLiteral("CblisteOpenSkin"))->count(), 0);
         QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CbClient"))->count(), 0);
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))->count(), 0);
+        // Only the built-in French is offered.
+        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))->itemText(0),
+                 QStringLiteral("Français"));
+        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))->count(), 1);
     }
 
     void theClockCaptionHasNoLeadingZeros() {

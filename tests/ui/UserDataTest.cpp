@@ -93,7 +93,7 @@ private slots:
             QCOMPARE(items(e.commands().control<QComboBox>(QString::fromLatin1(name))), skins);
         QCOMPARE(items(e.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"))), skins);
         QCOMPARE(items(e.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))),
-                 (QStringList{"allemand", "Brezhoneg", "English"}));
+                 (QStringList{"Français", "allemand", "Brezhoneg", "English"}));
         QVERIFY(!QFileInfo::exists(s.f.user(QStringLiteral("Options.ini"))));  // not made at start
     }
 
@@ -195,7 +195,7 @@ private slots:
         Editor& third = s.f.start();
         QCOMPARE(third.lanceur().wizard()->tabText(0), QStringLiteral("My home"));
         QCOMPARE(items(third.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"))),
-                 QStringList{QStringLiteral("English")});
+                 (QStringList{QStringLiteral("Français"), QStringLiteral("English")}));
     }
 };
 

@@ -20,10 +20,10 @@ LanceurCommandesIcones::LanceurCommandesIcones()
     m_pages = new TabControl(this);
     m_pages->setObjectName(QStringLiteral("SSTab1"));
     m_pages->setGeometry(8, 8, 754, 513);
-    buildCommands(m_pages->addPage(QStringLiteral("Page 1/2 (Commandes)")));
-    buildIcons(m_pages->addPage(QStringLiteral("Page 2/2 (Icones)")));
+    buildCommands(m_pages->addPage(designText("CMD60")));
+    buildIcons(m_pages->addPage(designText("CMD61")));
     m_pages->setCurrentIndex(0);
-    form::button(this, QStringLiteral("cmdBACK"), QStringLiteral("Retour"), QRect(672, 6, 89, 20));
+    form::button(this, QStringLiteral("cmdBACK"), designText("CMD47"), QRect(672, 6, 89, 20));
 }
 
 void LanceurCommandesIcones::buildCommands(QWidget* page) {
@@ -88,10 +88,11 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
         form::label(page, qs(icon->captionKey), designText(icon->captionKey.data()),
                     QRect(x, y, 300, 17), LabelLook::Heading);
         form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
-        form::label(
-            page, QStringLiteral("Label") + qs(icon->working),
-            QStringLiteral("Nom du fichier: ico/") + qs(icon->base) + QStringLiteral(".bmp"),
-            QRect(x, y + 44, 290, 17));
+        form::label(page, QStringLiteral("Label") + qs(icon->working),
+                    designText("CMD62").replace(
+                        QStringLiteral("%1"),
+                        QStringLiteral("ico/") + qs(icon->base) + QStringLiteral(".bmp")),
+                    QRect(x, y + 44, 290, 17));
         form::pictureBox(page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
     }
 }

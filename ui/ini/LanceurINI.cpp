@@ -34,8 +34,7 @@ QLabel* rowLabel(QWidget* page, const QString& name, const QString& text, QRect 
 }  // namespace
 
 LanceurINI::LanceurINI()
-    : EditorWindow(QStringLiteral("LanceurINI"),
-                   QStringLiteral("Trelvane SCDS1 (Editeur skin.ini)"), QSize(772, 531)) {
+    : EditorWindow(QStringLiteral("LanceurINI"), designText("CMD68"), QSize(772, 531)) {
     form::label(this, QStringLiteral("Titre10"), designText("Titre10"), QRect(8, 10, 392, 24),
                 form::LabelLook::Title);
     form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(404, 10, 82, 24));
@@ -100,10 +99,10 @@ void LanceurINI::buildMenuBackground(QWidget* page) {
         ->setEnabled(false);
     QWidget* choice =
         form::panel(page, QStringLiteral("FrameMenuBackground"), QRect(208, 352, 196, 49));
-    form::option(choice, QStringLiteral("Option1"), QStringLiteral("Utilser une couleur simple "),
-                 QRect(0, 0, 196, 25), true);
-    form::option(choice, QStringLiteral("Option2"), QStringLiteral("Utiliser une image comme fond"),
-                 QRect(0, 24, 196, 25), false);
+    form::option(choice, QStringLiteral("Option1"), designText("CMD58"), QRect(0, 0, 196, 25),
+                 true);
+    form::option(choice, QStringLiteral("Option2"), designText("CMD59"), QRect(0, 24, 196, 25),
+                 false);
     form::arrowCross(page, QPoint(408, 368),
                      {QStringLiteral("CmdHautsubmenu"), QStringLiteral("CmdBassubmenu"),
                       QStringLiteral("CmdGauchesubmenu"), QStringLiteral("CmdDroitesubmenu")},
@@ -131,7 +130,7 @@ void LanceurINI::buildTextViewSample(QWidget* page) {
 
 void LanceurINI::buildPicker() {
     struct Channel {
-        const char* letter;
+        const char* letterKey;
         const char* label;
         const char* value;
         const char* slider;
@@ -139,12 +138,13 @@ void LanceurINI::buildPicker() {
         int y;
     };
     const Channel channels[] = {
-        {"R", "Label20", "Rouge01a", "Rouge01", QColor(255, 0, 0), 408},
-        {"V", "Label21", "Vert01a", "Vert01", QColor(0, 160, 0), 440},
-        {"B", "Label22", "Bleu01a", "Bleu01", QColor(0, 0, 255), 472},
+        // Red and green dark enough for their white letter to be read (5:1 and more).
+        {"CMD65", "Label20", "Rouge01a", "Rouge01", QColor(204, 0, 0), 408},
+        {"CMD66", "Label21", "Vert01a", "Vert01", QColor(0, 128, 0), 440},
+        {"CMD67", "Label22", "Bleu01a", "Bleu01", QColor(0, 0, 255), 472},
     };
     for (const Channel& c : channels) {
-        QLabel* l = form::label(this, QString::fromLatin1(c.label), QString::fromLatin1(c.letter),
+        QLabel* l = form::label(this, QString::fromLatin1(c.label), designText(c.letterKey),
                                 QRect(504, c.y, 17, 25), form::LabelLook::Heading);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);

@@ -30,7 +30,9 @@ void buildInfoScreens(QWidget* page) {
     const Marker markers[] = {
         {"CheckInf01", "WindowP", "CMD15", QColor(255, 0, 0), QColor(192, 0, 0), QSize(200, 90),
          216},
-        {"CheckInf02", "WindowHelp", "CMD16", QColor(255, 0, 255), QColor(255, 0, 255),
+        // The help window's caption is a darker magenta than its marker: readable on the light
+        // window (a contrast of 5:1 rather than 2.7:1).
+        {"CheckInf02", "WindowHelp", "CMD16", QColor(255, 0, 255), QColor(170, 0, 170),
          QSize(123, 98), 238},
         {"CheckInf03", "WindowMedia", "CMD17", QColor(0, 0, 255), QColor(0, 0, 255), QSize(256, 16),
          260},

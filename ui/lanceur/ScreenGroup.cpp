@@ -16,7 +16,7 @@ void buildScreenGroup(QWidget* page, const ScreenGroup& g) {
     if (!g.picture().movable) return;
     QSlider* step =
         form::slider(page, qs(g.slider), QRect(g.x, g.y + 88, g.sliderWidth, 25), 1, 100, 50, 5);
-    step->setToolTip(QStringLiteral("Pas des flèches (pixels)"));
+    step->setToolTip(designText("CMD64"));
     form::arrowCross(page, QPoint(g.importX, g.y + 48),
                      {qs(g.arrows[0]), qs(g.arrows[1]), qs(g.arrows[2]), qs(g.arrows[3])});
     // Left of the arrow cross, between the file line and the slider.

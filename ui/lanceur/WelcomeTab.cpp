@@ -30,9 +30,7 @@ void buildWelcome(QWidget* page) {
 
     ImageElement* banner = form::image(page, QStringLiteral("Image1"), QRect(8, 60, 441, 417));
     banner->setImageFile(QStringLiteral(":/resources/Image1.png"));
-    form::label(page, QStringLiteral("Label1"),
-                QStringLiteral("Merci à la communauté SCDS1 et à tous les créateurs de skins."),
-                QRect(24, 398, 409, 17));
+    form::label(page, QStringLiteral("Label1"), designText("CMD63"), QRect(24, 398, 409, 17));
     link(page, QStringLiteral("LabelLiens01"),
          QStringLiteral("https://forum.scds1-skins.example.org/"), QRect(24, 422, 300, 17));
     link(page, QStringLiteral("LabelLiens02"), QStringLiteral("Trelvane"), QRect(24, 444, 300, 17));

@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -76,6 +77,10 @@ EditorWindow::EditorWindow(const QString& name, const QString& caption, QSize si
     setObjectName(name);
     setWindowIcon(programIcon());
     setWindowTitle(caption);
+    // The windows' colours (dark red and blue notes, text over the welcome picture, white
+    // boxes) were chosen on the style's light palette: the windows keep it, whatever palette
+    // a desktop theme gives the application.
+    setPalette(style()->standardPalette());
     setFixedSize(size);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

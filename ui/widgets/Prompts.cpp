@@ -60,9 +60,15 @@ private:
     bool m_folderIsAnswer;
 };
 
+QString& allPicturesDescription() {
+    static QString description = QStringLiteral("Toutes les images");
+    return description;
+}
+
 std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                  const QString& title, const QString& proposedName,
-                                 const QStringList& filters, bool folderIsAnswer = false) {
+                                 const QStringList& filters, int chosenFilter = 0,
+                                 bool folderIsAnswer = false) {
     NameDialog dialog(parent, title, folderIsAnswer);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -70,10 +76,11 @@ std::optional<QString> runDialog(QWidget* parent, QFileDialog::AcceptMode mode,
     dialog.setFileMode(QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(filters);  // shown exactly as given
+    dialog.selectNameFilter(filters.value(chosenFilter));
     // The dialog lists files by the chosen filter's patterns, read as patternsOf reads them.
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (model) {
-        model->setNameFilters(patternsOf(filters.value(0)));
+        model->setNameFilters(patternsOf(filters.value(chosenFilter)));
         QObject::connect(
             &dialog, &QFileDialog::filterSelected, model,
             [model](const QString& chosen) { model->setNameFilters(patternsOf(chosen)); });
@@ -94,8 +101,9 @@ std::optional<QString> openFile(QWidget* parent, const QString& title, const QSt
 }
 
 std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter) {
+    // Any picture is listed at first; the narrower filter stays offered.
     return runDialog(parent, QFileDialog::AcceptOpen, title, QString(),
-                     {filter, allPicturesFilter()});
+                     {filter, allPicturesFilter()}, 1);
 }
 
 QString allPicturesFilter() {
@@ -104,7 +112,11 @@ QString allPicturesFilter() {
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format).toLower());
     patterns.removeDuplicates();
     patterns.sort();
-    return QStringLiteral("Toutes les images (") + patterns.join(u' ') + u')';
+    return allPicturesDescription() + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+void setAllPicturesDescription(const QString& description) {
+    allPicturesDescription() = description;
 }
 
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
@@ -114,7 +126,7 @@ std::optional<QString> saveFile(QWidget* parent, const QString& title, const QSt
 
 std::optional<QString> saveFolder(QWidget* parent, const QString& title,
                                   const QString& proposedName, const QString& filter) {
-    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, {filter}, true);
+    return runDialog(parent, QFileDialog::AcceptSave, title, proposedName, {filter}, 0, true);
 }
 
 }  // namespace prompts

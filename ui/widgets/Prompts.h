@@ -20,10 +20,12 @@ void notify(QWidget* parent, const QString& title, const QString& text, bool que
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
 // A file dialog for a picture: `filter` first, as given, then "Toutes les images" listing every
-// picture format Qt reads here.
+// picture format Qt reads here, which is the filter chosen when the dialog opens.
 std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter);
 // The second filter of openPicture: "Toutes les images (*.bmp *.gif *.jpeg ...)".
 QString allPicturesFilter();
+// The description of that filter in the interface language ("Toutes les images" until set).
+void setAllPicturesDescription(const QString& description);
 // Asks nothing about an existing file.
 std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
