@@ -20,6 +20,7 @@
 #include "app/ScreenPictures.h"
 #include "app/Screenshots.h"
 #include "app/SkinSaving.h"
+#include "core/archive/SkinArchive.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"

@@ -16,6 +16,7 @@
 
 class EditorWindow;
 class QLineEdit;
+class SkinArchive;
 namespace colourrows {
 struct Row;
 }
@@ -116,6 +117,10 @@ public:
     // window opens them, a picture into the desktop screen as a drop on its preview imports it.
     // False, with nothing changed, for anything else.
     bool openPath(const QString& path);
+    // Opens a skin of the archive at `path`, asking which when it holds several. The skin is
+    // unpacked into a temporary folder that lives until another skin opens or the editor ends.
+    // False when the archive could not be opened (the user was told) or the choice cancelled.
+    bool openArchive(const QString& path);
     // A picture file dropped on the main window's preview over the element `element` is
     // imported by `import`, while `available` says that the import can be made.
     void addPreviewDrop(const QString& element, std::function<bool()> available,
@@ -178,5 +183,6 @@ private:
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
     bool m_ended = false;
-    QStringList m_volumeRoots;  // the volumes followVolumes last saw
+    std::unique_ptr<SkinArchive> m_archive;  // the archive the open skin was unpacked from
+    QStringList m_volumeRoots;               // the volumes followVolumes last saw
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Editor.h"
+#include "core/archive/SkinArchive.h"
 #include "core/assembly/CollectionScan.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
@@ -84,6 +85,8 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
         SkinLoader();
     }
     m_skin.markSaved();
+    // A skin opened from elsewhere lets go of the archive the last one was unpacked from.
+    if (m_archive && !folder.startsWith(m_archive->folder())) m_archive.reset();
     // Showing "Etape 01" is a change of tab, which brings the previews into step.
     if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
     m_lanceur->setEnabled(true);
@@ -156,11 +159,19 @@ void Editor::wireCollection() {
 
     connect(main.control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), &QPushButton::clicked, this,
             [this] {
+                // A skin.ini, or an archive holding a skin.
+                const QString archives = m_state.TextTable.text(u"Code01052") +
+                                         QStringLiteral(" (") +
+                                         SkinArchive::nameFilters().join(u' ') + u')';
                 const std::optional<QString> chosen = prompts::openFile(
                     m_lanceur.get(),
                     QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
-                    QString(), QStringLiteral("Skin.ini (*.ini)"));
-                if (chosen) openSkinIni(*chosen);
+                    QString(), QStringList{QStringLiteral("Skin.ini (*.ini)"), archives});
+                if (!chosen) return;
+                if (SkinArchive::isArchiveName(*chosen) && QFileInfo(*chosen).isFile())
+                    openArchive(*chosen);
+                else
+                    openSkinIni(*chosen);
             });
 
     connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/Editor.h"
+#include "core/archive/SkinArchive.h"
 #include "core/preview/PreviewElement.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
@@ -19,6 +20,10 @@ bool isSkinIni(const QFileInfo& file) {
            file.fileName().compare(qs(skinlayout::skinIni), Qt::CaseInsensitive) == 0;
 }
 
+bool isArchive(const QFileInfo& file) {
+    return file.isFile() && SkinArchive::isArchiveName(file.fileName());
+}
+
 // A skin folder holds a skin.ini, whatever its letter case.
 bool isSkinFolder(const QFileInfo& folder) {
     return folder.isDir() && isSkinIni(QFileInfo(filelookup::findNoCase(
@@ -32,7 +37,7 @@ void Editor::wireDrops() {
         m_lanceur.get(),
         [](const QString& path) {
             const QFileInfo file(path);
-            return isSkinIni(file) || isSkinFolder(file);
+            return isSkinIni(file) || isSkinFolder(file) || isArchive(file);
         },
         [this](const QString& path, QPoint) {
             if (!m_lanceur->isEnabled()) return;  // a skin is being opened or saved meanwhile
@@ -41,6 +46,8 @@ void Editor::wireDrops() {
                 openSkinIni(path);
             else if (isSkinFolder(file))
                 openSkinFolder(path);
+            else if (isArchive(file))
+                openArchive(path);
         });
 
     PreviewView* preview = m_lanceur->preview();
@@ -75,13 +82,16 @@ bool Editor::openPath(const QString& path) {
         openSkinFolder(file.filePath());
         return true;
     }
+    if (isArchive(file)) {
+        openArchive(file.filePath());
+        return true;  // a refusal was told to the user
+    }
     if (!file.isFile() || !FileDrop::isPicture(file.filePath())) return false;
     // The desktop is the screen a picture of one's own is most often wanted on.
     for (const PreviewDrop& drop : m_previewDrops) {
         if (drop.element != u"imgDesktopA" || !drop.available()) continue;
         drop.import(file.filePath());
-        m_lanceur->wizard()->setCurrentIndex(2);  // "Etape 02", which brings the previews into step
-        PreviewSync();
+        m_lanceur->wizard()->setCurrentIndex(2);  // "Etape 02", where the desktop is placed
         return true;
     }
     return false;

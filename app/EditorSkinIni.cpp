@@ -178,8 +178,6 @@ void Editor::wireSkinIni() {
         if (const colourrows::Row* row = colourrows::find(field.toStdString()))
             showColourRow(*row, text);
     });
-    for (const colourrows::Row& row : colourrows::all())
-        showColourRow(row, m_skin.text(qs(row.field)));
 }
 
 void Editor::showColourRow(const colourrows::Row& row, const QString& text) {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "app/Editor.h"
+#include "core/archive/SkinArchive.h"
 #include "ui/lanceur/Lanceur.h"
 
 namespace {
@@ -14,6 +15,13 @@ namespace {
 // One spelling per folder: absolute, cleaned, without the closing "/".
 QString folderKey(const QString& folder) {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+// A skin folder, or an archive a skin was opened from.
+bool isSkin(const QString& path) {
+    const QFileInfo file(path);
+    return !path.isEmpty() &&
+           (file.isDir() || (file.isFile() && SkinArchive::isArchiveName(file.fileName())));
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ void RecentSkins::write() const {
 }
 
 void RecentSkins::remember(const QString& folder) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+    if (!isSkin(folder)) return;
     const QString key = folderKey(folder);
     // The default skin is where every new skin starts from, not a skin of the user's.
     if (key == folderKey(m_editor.state().DefaultSkin())) return;
@@ -73,7 +81,7 @@ void RecentSkins::show() {
     auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
     list->clear();
     for (const QString& folder : m_folders) {
-        if (!QFileInfo(folder).isDir()) continue;
+        if (!isSkin(folder)) continue;
         list->addItem(QFileInfo(folder).fileName(), folder);
         list->setItemData(list->count() - 1, folder, Qt::ToolTipRole);
     }
@@ -83,10 +91,13 @@ void RecentSkins::show() {
 void RecentSkins::open(int index) {
     auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
     const QString folder = list->itemData(index).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (!isSkin(folder)) {
         // Gone since the list was filled: it is no longer offered.
         show();
         return;
     }
-    m_editor.openSkinFolder(folder);
+    if (QFileInfo(folder).isDir())
+        m_editor.openSkinFolder(folder);
+    else
+        m_editor.openArchive(folder);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/Editor.h"
+#include "core/archive/SkinPack.h"
 #include "core/skin/SkinSaver.h"
 #include "core/state/FileLookup.h"
 #include "ui/lanceur/Lanceur.h"
@@ -33,6 +34,8 @@ SkinSaving::SkinSaving(Editor& editor) : m_editor(editor) {
             this, &SkinSaving::saveToCard);
     connect(main.control<QPushButton>(QStringLiteral("CmdSaveSkinAs")), &QPushButton::clicked, this,
             &SkinSaving::saveAs);
+    connect(main.control<QPushButton>(QStringLiteral("CmdExportZip")), &QPushButton::clicked, this,
+            &SkinSaving::exportZip);
     connect(main.control<QComboBox>(QStringLiteral("DriverCard")), &QComboBox::activated, this,
             &SkinSaving::showCardStatus);
     connect(main.control<QPushButton>(QStringLiteral("CmdActualiseDriverCard")),
@@ -181,6 +184,31 @@ void SkinSaving::saveAs() {
         saveAndHideProgress();
     }
     main.setEnabled(true);
+}
+
+void SkinSaving::exportZip() {
+    Lanceur& main = m_editor.lanceur();
+    const QString name = main.control<QLineEdit>(QStringLiteral("Title"))->text();
+    const QString caption = text(u"CMD69").remove(QStringLiteral("..."));
+    std::optional<QString> chosen =
+        prompts::saveFile(&main, QStringLiteral("Trelvane SCDS1: ") + caption,
+                          name + QStringLiteral(".zip"), QStringLiteral("Zip (*.zip)"));
+    if (!chosen) return;
+    QString path = *chosen;
+    if (!path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) path += QStringLiteral(".zip");
+    if (QFileInfo::exists(path) &&
+        !prompts::askYesNo(&main, messageTitle(),
+                           text(u"Code01013") + u'\n' + text(u"Code01014") + u'\n' + path))
+        return;
+
+    main.setEnabled(false);
+    const skinpack::Result result =
+        skinpack::pack(m_editor.skin(), name, m_editor.chosenIniLayout(), path);
+    main.setEnabled(true);
+    if (result.written())
+        prompts::notify(&main, messageTitle(), text(u"Code01020"));
+    else
+        prompts::notify(&main, messageTitle(), text(u"Code01011") + u'\n' + result.message());
 }
 
 void SkinSaving::showCardStatus() {

@@ -19,6 +19,8 @@ private:
     void saveToCollection();
     void saveToCard();
     void saveAs();
+    // Writes the whole skin, as a save writes it, into a .zip the user names, to be shared.
+    void exportZip();
     void showCardStatus();
 
     // Runs the saver under the Title's name and hides the progress bar afterwards.

@@ -262,6 +262,7 @@ constexpr Target kTargets[] = {
     {"CMD66", W::LanceurINI, "Label21"},
     {"CMD67", W::LanceurINI, "Label22"},
     {"CMD68", W::LanceurINI, "LanceurINI", K::WindowTitle},
+    {"CMD69", W::Lanceur, "CmdExportZip"},
 };
 
 }  // namespace

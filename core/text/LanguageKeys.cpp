@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 219> kKeys{{
+constexpr std::array<Key, 224> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -249,6 +249,13 @@ constexpr std::array<Key, 219> kKeys{{
     {"CMD66", "V", false, true},
     {"CMD67", "B", false, true},
     {"CMD68", "Trelvane SCDS1 (Editeur skin.ini)", false, true},
+    // Skins shared as archives: the export button, the archive filter of the open dialog, and
+    // what opening an archive may have to say.
+    {"CMD69", "Exporter en .zip...", false, true},
+    {"Code01049", "Impossible d'ouvrir cette archive.", false, true},
+    {"Code01050", "Cette archive contient plusieurs skins. Lequel ouvrir ?", false, true},
+    {"Code01051", "Fichiers de l'archive laissés de côté : %1", false, true},
+    {"Code01052", "Archives de skin", false, true},
 }};
 
 const QHash<QString, int>& indexTable() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,10 +14,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-
-QString sourceData(const QString& relative) {
-    return qEnvironmentVariable("TRELVANE_SOURCE_DATA") + u'/' + relative;
-}
 
 EditorFixture::EditorFixture() {
     // Settings Qt keeps for the user (the file dialogs' last folder among them) go to a test
@@ -139,6 +136,21 @@ void messageBox(int button, QString* title, QString* text) {
             b->click();
         else
             box->reject();
+        return true;
+    });
+}
+
+void listChoice(const QString& item, QStringList* offered) {
+    enqueue([item, offered](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        if (!dialog) return false;
+        if (offered) *offered = dialog->comboBoxItems();
+        if (item.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->setTextValue(item);
+            dialog->accept();
+        }
         return true;
     });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Editor.h"
+#include "support/Files.h"
 
 // An editor running on a folder of its own: DATA laid out from the repository's data folder
 // (or left out), a fixed clock, a volume list the test controls, and the program's end and the
@@ -67,7 +68,7 @@ namespace answer {
 void messageBox(int button, QString* title = nullptr, QString* text = nullptr);
 // Types `path` into the next Qt file dialog and accepts it; an empty path cancels it.
 void fileDialog(const QString& path, QString* title = nullptr);
+// Picks `item` in the next list question (QInputDialog) and records what it offered; an empty
+// item cancels it.
+void listChoice(const QString& item, QStringList* offered = nullptr);
 }  // namespace answer
-
-// The repository's data folder.
-QString sourceData(const QString& relative = {});

@@ -15,8 +15,9 @@ QByteArray readBytes(const QString& path);
 // Copies the folder `from` with everything in it, hidden files included, to `to`.
 bool copyTree(const QString& from, const QString& to);
 
-// A file of the program data in the source tree ("Defaut/skin.ini").
-QString sourceData(const QString& relative);
+// A file of the program data in the source tree ("Defaut/skin.ini"); the folder itself, with a
+// closing "/", when `relative` is empty.
+QString sourceData(const QString& relative = {});
 
 // `image` encoded in `format` ("BMP", "PNG", ...); a fixture that cannot be made stops the test.
 QByteArray encoded(const QImage& image, const char* format);

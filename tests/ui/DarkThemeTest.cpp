@@ -177,6 +177,9 @@ private slots:
                     if (!caption || !w->isVisibleTo(window) || !w->isEnabled() ||
                         captionOf(w).trimmed().isEmpty())
                         continue;
+                    // The colour editor's text sample is written in the skin's own text colour:
+                    // its contrast is the skin's, whatever the theme.
+                    if (w->objectName() == u"TTextViewText") continue;
                     const double c = captionContrast(*window, w);
                     ++measured;
                     if (c < 4.5)

@@ -51,6 +51,9 @@ void buildSaving(QWidget* page) {
     QPushButton* anywhere = form::button(page, QStringLiteral("CmdSaveSkinAs"), designText("CMD46"),
                                          QRect(24, 356, 300, 25));
     anywhere->setEnabled(false);
+    // The whole skin in one .zip, to be shared.
+    form::button(page, QStringLiteral("CmdExportZip"), designText("CMD69"),
+                 QRect(24, 390, 300, 25));
 
     ImageElement* picture = form::image(page, QStringLiteral("ImgFinal"), QRect(488, 60, 257, 361));
     picture->setImageFile(QStringLiteral(":/resources/ImgFinal.png"));

@@ -100,6 +100,11 @@ std::optional<QString> openFile(QWidget* parent, const QString& title, const QSt
     return runDialog(parent, QFileDialog::AcceptOpen, title, proposedName, {filter});
 }
 
+std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QStringList& filters) {
+    return runDialog(parent, QFileDialog::AcceptOpen, title, proposedName, filters);
+}
+
 std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter) {
     // Any picture is listed at first; the narrower filter stays offered.
     return runDialog(parent, QFileDialog::AcceptOpen, title, QString(),

@@ -19,6 +19,9 @@ void notify(QWidget* parent, const QString& title, const QString& text, bool que
 // A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
+// The same with several filters, the first one chosen.
+std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QStringList& filters);
 // A file dialog for a picture: `filter` first, as given, then "Toutes les images" listing every
 // picture format Qt reads here, which is the filter chosen when the dialog opens.
 std::optional<QString> openPicture(QWidget* parent, const QString& title, const QString& filter);

@@ -1,0 +1,46 @@
+// Skins shared as archives (.zip, .7z, .rar, .tar...): opened like a skin folder, from a private
+// temporary folder the archive is unpacked into.
+#include <QInputDialog>
+#include <QLabel>
+
+#include "app/Editor.h"
+#include "core/archive/SkinArchive.h"
+#include "core/state/FileLookup.h"
+#include "core/state/SkinLayout.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/Prompts.h"
+
+bool Editor::openArchive(const QString& path) {
+    const QString title = QStringLiteral("Trelvane SCDS1");
+    auto archive = std::make_unique<SkinArchive>();
+    if (!archive->open(path)) {
+        // The archive's own reason stays in English: it names entries and limits exactly.
+        prompts::notify(m_lanceur.get(), title,
+                        m_state.TextTable.text(u"Code01049") + u'\n' + archive->error());
+        return false;
+    }
+    QString skin = archive->skins().first();
+    if (archive->skins().size() > 1) {
+        bool chosen = false;
+        skin = QInputDialog::getItem(m_lanceur.get(), title, m_state.TextTable.text(u"Code01050"),
+                                     archive->skins(), 0, false, &chosen);
+        if (!chosen) return false;
+    }
+    const QString folder = archive->skinFolder(skin);
+    const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
+    // The new archive is kept before the skin opens: opening lets go of the one before.
+    m_archive = std::move(archive);
+    openSkin(ini, folder, true);
+    emit skinOpened(path);  // the archive is what the user opened, and what recent skins offer
+
+    if (!m_archive->skipped().isEmpty()) {
+        QStringList names;
+        for (const SkinArchive::Skipped& s : m_archive->skipped()) names.append(s.message());
+        auto* notice = m_lanceur->control<QLabel>(QStringLiteral("LbSkinCarte"));
+        const QString left =
+            m_state.TextTable.text(u"Code01051").arg(names.join(QStringLiteral(", ")));
+        notice->setText(notice->text().isEmpty() ? left : notice->text() + u'\n' + left);
+    }
+    return true;
+}

@@ -1,0 +1,190 @@
+// Skins as people share them: an archive opens like a skin folder (dropped, chosen in "Ouvrir un
+// skin éxistant", from recent skins), asks which skin when it holds several, refuses a damaged
+// one, names the entries it left out; "Exporter en .zip..." writes the skin as a save does.
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/archive/SkinArchive.h"
+#include "support/Drops.h"
+#include "support/EditorFixture.h"
+#include "support/Pictures.h"
+#include "ui/lanceur/Lanceur.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TabControl.h"
+
+namespace {
+
+// Every file under `folder` by its path relative to it, with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
+    }
+    return files;
+}
+
+struct Started {
+    EditorFixture f;
+    Editor* e = nullptr;
+    Started() {
+        f.copyData(QStringLiteral("Defaut"));
+        e = &f.start();
+        e->showMainWindow();
+    }
+    Lanceur& main() const { return e->lanceur(); }
+    QString title() const { return main().control<QLineEdit>(QStringLiteral("Title"))->text(); }
+    QColor logoColour() const {
+        return main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed().pixelColor(5, 5);
+    }
+    // A skin folder under DATA/Work with its Title and a logo of one colour.
+    void skin(const QString& relative, const QString& title, const QColor& logo) const {
+        writeBytes(f.data(QStringLiteral("Work/") + relative + QStringLiteral("/skin.ini")),
+                   "Title=" + title.toLatin1() + "\r\n");
+        saveImage(f.data(QStringLiteral("Work/") + relative + QStringLiteral("/logo.bmp")),
+                  filled(QSize(256, 192), logo));
+    }
+    // Zips `entries` of DATA/Work into DATA/`name` with the zip program.
+    QString zip(const QString& name, const QStringList& entries, bool links = false) const {
+        const QString out = f.data(name);
+        QProcess zip;
+        zip.setWorkingDirectory(f.data(QStringLiteral("Work")));
+        zip.start(QStringLiteral("zip"),
+                  QStringList{QStringLiteral("-q"), QStringLiteral("-r")} +
+                      (links ? QStringList{QStringLiteral("--symlinks")} : QStringList{}) +
+                      QStringList{out} + entries);
+        if (!zip.waitForFinished() || zip.exitCode() != 0) qFatal("zip failed");
+        return out;
+    }
+    void click(const char* name) const {
+        QTest::mouseClick(main().control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+};
+
+}  // namespace
+
+class ArchivesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A zip holding its skin one folder deep, dropped on the main window: the skin opens from a
+    // temporary folder, the archive is what recent skins offer, and the folder goes when
+    // another skin opens.
+    void aDroppedArchiveOpensItsSkinUntilAnotherOpens() {
+        Started s;
+        s.skin(QStringLiteral("Pack/Nuit"), QStringLiteral("Nuit"), Qt::red);
+        const QString zip = s.zip(QStringLiteral("Nuit.zip"), {QStringLiteral("Pack")});
+
+        QVERIFY(dragAndDrop(&s.main(), zip, QPoint(5, 5)).dropped);
+        QCOMPARE(s.title(), QStringLiteral("Nuit"));
+        QCOMPARE(s.logoColour(), QColor(Qt::red));
+        QCOMPARE(s.main().wizard()->currentIndex(), 1);
+        const QString unpacked = s.e->state().SkinFolder;
+        QVERIFY(!unpacked.startsWith(s.f.data(QStringLiteral("Work"))));
+        QVERIFY(QFileInfo(unpacked + QStringLiteral("skin.ini")).isFile());
+        auto* recents = s.main().control<QComboBox>(QStringLiteral("CbRecents"));
+        QCOMPARE(recents->itemData(0).toString(), QDir::cleanPath(zip));
+        QCOMPARE(recents->itemText(0), QStringLiteral("Nuit.zip"));
+
+        s.click("CmdNouveauSkin");
+        QVERIFY(!QFileInfo::exists(unpacked));
+
+        // From recent skins it opens again.
+        recents->setCurrentIndex(0);
+        emit recents->activated(0);
+        QCOMPARE(s.title(), QStringLiteral("Nuit"));
+    }
+
+    // Several skins: the user picks one from their paths in the archive, or cancels and the
+    // skin stays as it was. Chosen through "Ouvrir un skin éxistant", which offers archives.
+    void anArchiveOfSeveralSkinsAsksWhichOne() {
+        Started s;
+        s.skin(QStringLiteral("Alpha"), QStringLiteral("Alpha"), Qt::red);
+        s.skin(QStringLiteral("More/Beta"), QStringLiteral("Beta"), Qt::blue);
+        const QString zip =
+            s.zip(QStringLiteral("Two.zip"), {QStringLiteral("Alpha"), QStringLiteral("More")});
+
+        QStringList offered;
+        answer::fileDialog(zip);
+        answer::listChoice(QStringLiteral("More/Beta"), &offered);
+        s.click("CmdOuvrirSkin");
+        QCOMPARE(offered, (QStringList{QStringLiteral("Alpha"), QStringLiteral("More/Beta")}));
+        QCOMPARE(s.title(), QStringLiteral("Beta"));
+        QCOMPARE(s.logoColour(), QColor(Qt::blue));
+
+        answer::listChoice(QString());
+        QVERIFY(s.e->openPath(zip));
+        QCOMPARE(s.title(), QStringLiteral("Beta"));
+    }
+
+    // A damaged archive is refused with a message and changes nothing; an archive with a link
+    // opens without it, and the notice under the recent skins names it.
+    void aDamagedArchiveIsRefusedAndLeftOutEntriesAreNamed() {
+        Started s;
+        const QString titleBefore = s.title();
+        const QString junk = s.f.data(QStringLiteral("Junk.zip"));
+        QVERIFY(writeBytes(junk, QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x')));
+        QString text;
+        answer::messageBox(QMessageBox::Ok, nullptr, &text);
+        QVERIFY(s.e->openPath(junk));
+        QVERIFY2(text.startsWith(QStringLiteral("Impossible d'ouvrir cette archive.\n")),
+                 qPrintable(text));
+        QCOMPARE(s.title(), titleBefore);
+
+        s.skin(QStringLiteral("Evil"), QStringLiteral("Evil"), Qt::green);
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"),
+                            s.f.data(QStringLiteral("Work/Evil/passwd"))));
+        const QString evil = s.zip(QStringLiteral("Evil.zip"), {QStringLiteral("Evil")}, true);
+        QVERIFY(s.e->openPath(evil));
+        QCOMPARE(s.title(), QStringLiteral("Evil"));
+        QVERIFY(!QFileInfo::exists(s.e->state().SkinFolder + QStringLiteral("passwd")));
+        const QString notice = s.main().control<QLabel>(QStringLiteral("LbSkinCarte"))->text();
+        QVERIFY2(notice.contains(QStringLiteral("Evil/passwd")), qPrintable(notice));
+    }
+
+    // The export holds, under one folder named after the skin, exactly the files a whole save
+    // writes, and a preview; it opens again in the editor.
+    void theExportedZipHoldsWhatASaveWritesAndOpensAgain() {
+        Started s;
+        s.main().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("Bleu"));
+        s.main().wizard()->setCurrentIndex(s.main().wizard()->count() - 1);
+        s.f.makeFolder(s.f.data(QStringLiteral("Out")));
+
+        QString notice;
+        answer::fileDialog(s.f.data(QStringLiteral("Out/Partage")));
+        answer::messageBox(QMessageBox::Ok, nullptr, &notice);
+        s.click("CmdExportZip");
+        QCOMPARE(notice, QStringLiteral("Enregistrement du skin terminé !"));
+        const QString zip = s.f.data(QStringLiteral("Out/Partage.zip"));
+        QVERIFY(QFileInfo(zip).isFile());
+
+        answer::fileDialog(s.f.data(QStringLiteral("Out/Bleu")));
+        answer::messageBox(QMessageBox::Ok);
+        s.click("CmdSaveSkinAs");
+        const QMap<QString, QByteArray> saved = filesUnder(s.f.data(QStringLiteral("Out/Bleu")));
+        QVERIFY(saved.size() > 40);
+
+        SkinArchive archive;
+        QVERIFY2(archive.open(zip), qPrintable(archive.error()));
+        QCOMPARE(archive.skins(), QStringList{QStringLiteral("Bleu")});
+        QMap<QString, QByteArray> packed = filesUnder(archive.skinFolder(QStringLiteral("Bleu")));
+        QVERIFY(packed.contains(QStringLiteral("preview.png")));
+        packed.remove(QStringLiteral("preview.png"));
+        QCOMPARE(packed.keys(), saved.keys());
+        QVERIFY(packed == saved);
+
+        s.main().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("Autre"));
+        QVERIFY(s.e->openPath(zip));
+        QCOMPARE(s.title(), QStringLiteral("Bleu"));
+    }
+};
+
+QTEST_MAIN(ArchivesTest)
+#include "ArchivesTest.moc"
