@@ -231,6 +231,11 @@ constexpr std::array<Key, 224> kKeys{{
     {"Code01046", "Toutes les images", false, true},
     {"Code01047", "Impossible de trouver le dossier: Collection", false, true},
     {"Code01048", "Images des menus", false, true},
+    // What opening a skin archive may have to say, and the archive filter of the open dialog.
+    {"Code01049", "Impossible d'ouvrir cette archive.", false, true},
+    {"Code01050", "Cette archive contient plusieurs skins. Lequel ouvrir ?", false, true},
+    {"Code01051", "Fichiers de l'archive laissés de côté : %1", false, true},
+    {"Code01052", "Archives de skin", false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
     {"CMD55", "Ajuster", false, true},
     {"CMD56", "Remplir", false, true},
@@ -249,13 +254,8 @@ constexpr std::array<Key, 224> kKeys{{
     {"CMD66", "V", false, true},
     {"CMD67", "B", false, true},
     {"CMD68", "Trelvane SCDS1 (Editeur skin.ini)", false, true},
-    // Skins shared as archives: the export button, the archive filter of the open dialog, and
-    // what opening an archive may have to say.
+    // The export button of "Etape Final", for skins shared as archives.
     {"CMD69", "Exporter en .zip...", false, true},
-    {"Code01049", "Impossible d'ouvrir cette archive.", false, true},
-    {"Code01050", "Cette archive contient plusieurs skins. Lequel ouvrir ?", false, true},
-    {"Code01051", "Fichiers de l'archive laissés de côté : %1", false, true},
-    {"Code01052", "Archives de skin", false, true},
 }};
 
 const QHash<QString, int>& indexTable() {
