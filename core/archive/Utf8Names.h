@@ -1,5 +1,18 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+// On Windows libarchive converts names itself between UTF-8, UTF-16 and the code pages with the
+// Windows API, whatever the C library's locale, and Windows has no per-thread POSIX locales:
+// nothing is needed there.
+class Utf8Names {
+public:
+    Utf8Names() = default;
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+};
+#else
 #include <locale.h>
 
 // libarchive gives and takes names in the character set of the current locale: under the "C"
@@ -24,3 +37,4 @@ private:
     locale_t m_utf8;
     locale_t m_previous = locale_t(0);
 };
+#endif
