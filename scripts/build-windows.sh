@@ -9,8 +9,9 @@
 #     ${TRELVANE_WIN_CACHE:-$HOME/.cache/trelvane-win}/deps        zlib, bzip2, liblzma, libarchive
 # Each piece is installed into the cache only once it is complete (a stamp file marks it), so a
 # run that was stopped starts again at the piece it was building, and its build folder is kept.
-# The first run takes about an hour and a half on two cores; a run with the cache in place takes
-# the editor's own build, some minutes.
+# The first run is long (Qt's base alone is some 1,240 compile steps: more than two hours and a
+# half on two cores shared with other builds); a run with the cache in place takes the editor's
+# own build.
 #
 # Every compile runs under nice -n 19.
 # Usage: scripts/build-windows.sh [-jN] [--stage NAME]   (--stage: that piece alone, for instance
@@ -25,7 +26,7 @@ while (($#)); do
     case $1 in
         -j*) JOBS=${1#-j} ;;
         --stage) ONLY=$2; shift ;;
-        *) echo "usage: $0 [-jN] [--stage deps|qtbase|qtshadertools|qtmultimedia|editor|package]" >&2
+        *) echo "usage: $0 [-jN] [--stage deps|qtbase|multimedia|editor|package]" >&2
            exit 2 ;;
     esac
     shift
@@ -119,20 +120,20 @@ qt_module() {
     [ -f "$stamp" ] && { log "Qt $name: cached"; return; }
     local b=$WORK/build-$name
     mkdir -p "$b"
-    log "Qt $name: building (this is the long part)"
+    log "Qt $name: building (log: $b.log)"
     local t0=$SECONDS
-    (
-        cd "$b"
-        if [ ! -f build.ninja ]; then
-            if [ "$name" = qtbase ]; then
-                $NICE "$src/configure" "$@"
-            else
-                $NICE "$QT/bin/qt-configure-module" "$src" "$@"
-            fi
-        fi
-        $NICE cmake --build . --parallel "$JOBS"
-        cmake --install .
-    )
+    # Each step checked by hand: the caller may run this where errexit does not hold.
+    local configure=("$QT/bin/qt-configure-module" "$src")
+    [ "$name" = qtbase ] && configure=("$src/configure")
+    if ! (
+        cd "$b" &&
+            { [ -f build.ninja ] || $NICE "${configure[@]}" "$@"; } &&
+            $NICE cmake --build . --parallel "$JOBS" &&
+            cmake --install .
+    ) >"$b.log" 2>&1; then
+        log "Qt $name: failed, see $b.log"
+        return 1
+    fi
     touch "$stamp"
     log "Qt $name: built in $(((SECONDS - t0) / 60)) min"
 }
@@ -164,9 +165,10 @@ build_qtshadertools() {
         -DQT_BUILD_EXAMPLES=OFF -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE"
 }
 
-# The jingles play through Windows Media Foundation; FFmpeg is not looked for.
+# The jingles play through Windows Media Foundation; FFmpeg is not looked for, and spatial audio
+# (a module of its own) is not built.
 build_qtmultimedia() {
-    qt_module qtmultimedia "$(fetch qt6-multimedia)" -no-feature-ffmpeg -- \
+    qt_module qtmultimedia "$(fetch qt6-multimedia)" -no-feature-ffmpeg -no-feature-spatialaudio -- \
         -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE"
 }
 
@@ -191,48 +193,66 @@ static_lib() {
     for h in "$@"; do cp "$dir/$h" "$DEPS/include/"; done
 }
 
-build_deps() {
-    if [ -f "$DEPS/.done-libarchive" ]; then
-        log "libarchive: cached"
-        return
-    fi
-    local t0=$SECONDS
-    log "zlib, bzip2, liblzma, libarchive: building"
-    local zlib bzip2 xz libarchive
-    zlib=$(fetch zlib)
-    static_lib z "$zlib" "adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback \
-        inffast inflate inftrees trees uncompr zutil" zlib.h zconf.h
-    bzip2=$(fetch bzip2)
-    static_lib bz2 "$bzip2" "blocksort huffman crctable randtable compress decompress bzlib" bzlib.h
+# once NAME COMMAND...: runs COMMAND unless an earlier run completed it (stamp $DEPS/.done-NAME).
+once() {
+    local name=$1
+    shift
+    [ -f "$DEPS/.done-$name" ] && return
+    log "$name: building"
+    "$@"
+    touch "$DEPS/.done-$name"
+}
 
+build_zlib() {
+    static_lib z "$(fetch zlib)" "adler32 compress crc32 deflate gzclose gzlib gzread gzwrite \
+        infback inffast inflate inftrees trees uncompr zutil" zlib.h zconf.h
+}
+
+build_bzip2() {
+    static_lib bz2 "$(fetch bzip2)" "blocksort huffman crctable randtable compress decompress \
+        bzlib" bzlib.h
+}
+
+build_liblzma() {
+    local xz b=$WORK/build-xz
     xz=$(fetch xz-utils)
-    local b=$WORK/build-xz
     rm -rf "$b" && mkdir -p "$b"
     (cd "$b" && $NICE "$xz/configure" -q --host=$HOST CC=$CC_WIN --prefix="$DEPS" \
         --enable-static --disable-shared --disable-xz --disable-xzdec --disable-lzmadec \
         --disable-lzmainfo --disable-lzma-links --disable-scripts --disable-doc --disable-nls &&
         $NICE make -s -j"$JOBS" -C src/liblzma && make -s -C src/liblzma install) >"$b.log" 2>&1
+}
 
-    libarchive=$(fetch libarchive)
-    b=$WORK/build-libarchive
-    rm -rf "$b"
-    # LZMA_API_STATIC: liblzma is linked static, not imported from a DLL.
-    $NICE cmake -S "$libarchive" -B "$b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+build_libarchive() {
+    local src b=$WORK/build-libarchive
+    src=$(fetch libarchive)
+    # LZMA_API_STATIC: liblzma is linked static, not imported from a DLL. ZLIB_WINAPI is the
+    # answer to a check libarchive would run (a program asking zlib how it was built), which
+    # cannot run when cross-compiling: the zlib built above uses the C calling convention.
+    $NICE cmake -S "$src" -B "$b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$DEPS" \
         -DCMAKE_C_FLAGS="-DLZMA_API_STATIC" \
+        -DZLIB_WINAPI=0 -DZLIB_WINAPI_WITH_LIB="$DEPS/lib/libz.a" \
         -DENABLE_TEST=OFF -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF \
         -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=OFF \
         -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF -DENABLE_LZO=OFF -DENABLE_ZSTD=OFF \
         -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_LIBGCC=OFF \
         -DENABLE_ICONV=OFF -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_WERROR=OFF \
-        -DENABLE_ZLIB=ON -DENABLE_BZip2=ON -DENABLE_LZMA=ON >"$b.log"
-    $NICE cmake --build "$b" --parallel "$JOBS" >>"$b.log"
-    cmake --install "$b" >>"$b.log"
-    # The programs link the DLL; the static library would be taken before it by nobody, but an
-    # unused second copy is only confusing.
+        -DPOSIX_REGEX_LIB=NONE \
+        -DENABLE_ZLIB=ON -DENABLE_BZip2=ON -DENABLE_LZMA=ON >"$b.log" 2>&1
+    $NICE cmake --build "$b" --parallel "$JOBS" >>"$b.log" 2>&1
+    cmake --install "$b" >>"$b.log" 2>&1
+    # The programs link the DLL; the static copy would only confuse.
     rm -f "$DEPS/lib/libarchive_static.a"
-    touch "$DEPS/.done-libarchive"
-    log "zlib, bzip2, liblzma, libarchive: built in $(((SECONDS - t0) / 60)) min"
+}
+
+build_deps() {
+    local t0=$SECONDS
+    once zlib build_zlib
+    once bzip2 build_bzip2
+    once liblzma build_liblzma
+    once libarchive build_libarchive
+    log "zlib, bzip2, liblzma, libarchive: ready ($(((SECONDS - t0) / 60)) min)"
 }
 
 # --- The editor ----------------------------------------------------------------------------------
@@ -255,8 +275,9 @@ build_editor() {
     $NICE "$QT/bin/qt-cmake" -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$(wine_program)" >/dev/null
     # The programs, the jingle module and DATA; scripts/test-windows.sh builds the tests.
-    $NICE cmake --build "$BUILD" --parallel "$JOBS" \
-        --target trelvane trelvane-cli trelvane_jingles layout_data
+    local targets=(trelvane trelvane-cli layout_data)
+    [ -f "$QT/.done-qtmultimedia" ] && targets+=(trelvane_jingles)
+    $NICE cmake --build "$BUILD" --parallel "$JOBS" --target "${targets[@]}"
     log "editor: built in $(((SECONDS - t0) / 60)) min $(((SECONDS - t0) % 60)) s"
 }
 
@@ -322,14 +343,17 @@ build_package() {
     log "package: build-win/$name.zip, $(du -h "$out.zip" | cut -f1)"
 }
 
-STAGES=(deps qtbase qtshadertools qtmultimedia editor package)
+STAGES=(deps qtbase multimedia editor package)
 [ -z "$ONLY" ] || STAGES=("$ONLY")
 for stage in "${STAGES[@]}"; do
     case $stage in
         deps) build_deps ;;
         qtbase) build_qtbase ;;
-        qtshadertools) build_qtshadertools ;;
-        qtmultimedia) build_qtmultimedia ;;
+        multimedia)
+            # Without Qt Multimedia the editor is still built and runs; it says at the first
+            # play that it cannot play the jingles.
+            { build_qtshadertools && build_qtmultimedia; } ||
+                log "WARNING: no Qt Multimedia for Windows: the editor is built without its jingle module" ;;
         editor) build_editor ;;
         package) build_package ;;
         *) echo "unknown stage $stage" >&2; exit 2 ;;
