@@ -97,8 +97,9 @@ fetch() {
 }
 
 # --- CMake toolchain for MinGW-w64 --------------------------------------------------------------
+# Replaced only when it changes: the builds that use it configure again when it does.
 TOOLCHAIN=$CACHE/mingw-w64-x86_64.cmake
-cat >"$TOOLCHAIN" <<EOF
+cat >"$TOOLCHAIN.new" <<EOF
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER $HOST-gcc-posix)
@@ -110,6 +111,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
+if cmp -s "$TOOLCHAIN.new" "$TOOLCHAIN"; then rm "$TOOLCHAIN.new"; else mv "$TOOLCHAIN.new" "$TOOLCHAIN"; fi
 
 # --- Qt ----------------------------------------------------------------------------------------
 # qt_module NAME SRC [configure options]: configures, builds and installs one Qt module into $QT.

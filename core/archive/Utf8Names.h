@@ -5,10 +5,11 @@
 #ifdef Q_OS_WIN
 // On Windows libarchive converts names itself between UTF-8, UTF-16 and the code pages with the
 // Windows API, whatever the C library's locale, and Windows has no per-thread POSIX locales:
-// nothing is needed there.
+// nothing is needed there. (The constructor is written out so that an object held for its
+// lifetime alone is not taken for an unused variable.)
 class Utf8Names {
 public:
-    Utf8Names() = default;
+    Utf8Names() {}
     Utf8Names(const Utf8Names&) = delete;
     Utf8Names& operator=(const Utf8Names&) = delete;
 };
