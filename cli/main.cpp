@@ -14,7 +14,12 @@ int main(int argc, char** argv) {
     // stay a plain program.
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "pack") == 0)) {
+#ifndef Q_OS_WIN
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        // On Windows the system's own platform serves: it too draws in memory without a
+        // window, and it finds the system's fonts, where the offscreen one would look for
+        // fonts in Qt's own folder only.
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -4,7 +4,14 @@
 #include <archive_entry.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include <direct.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +48,29 @@ QString notAnArchive(const QString& path) {
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The few file system calls the unpacker makes itself, for the exact reason of a failure (a
+// name too long, a file or folder in the way) that Qt's file classes do not give. Each returns
+// -1 with errno set when it fails.
+#ifdef Q_OS_WIN
+// Windows names files in UTF-16, and the C library's narrow calls would take the name in the
+// ANSI code page: the wide calls are used. Files are opened in binary mode, or the C library
+// would write every LF as CR LF. Windows has no O_NOFOLLOW; nothing below the unpacking root is
+// a link either way, as none is ever made there.
+int makeFolderAt(const QString& path) { return ::_wmkdir(path.toStdWString().c_str()); }
+int openNewFile(const QString& path) {
+    return ::_wopen(path.toStdWString().c_str(),
+                    _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+}
+#else
+int makeFolderAt(const QString& path) { return ::mkdir(QFile::encodeName(path).constData(), 0700); }
+// O_NOFOLLOW: a link is never written through, though none is ever made here.
+int openNewFile(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+#endif
 
 // libarchive's own words for its last error, or a plain fallback.
 QString archiveReason(archive* a) {
@@ -163,8 +193,15 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
         return false;
     }
     file.close();
-    if (archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(),
-                                   64 * 1024) != ARCHIVE_OK) {
+#ifdef Q_OS_WIN
+    // The wide form on Windows, whose narrow file names are in the ANSI code page.
+    const int opened =
+        archive_read_open_filename_w(a.get(), archivePath.toStdWString().c_str(), 64 * 1024);
+#else
+    const int opened =
+        archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 64 * 1024);
+#endif
+    if (opened != ARCHIVE_OK) {
         error = archive_errno(a.get()) == kUnknownFormat
                     ? notAnArchive(archivePath)
                     : damageMessage(a.get(), nullptr, archivePath);
@@ -246,12 +283,10 @@ Unpacker::Step Unpacker::makeFolder(const QStringList& parts, const QString& ent
     QString path = m_root;
     for (const QString& part : parts) {
         path += part + u'/';
-        const QByteArray native = QFile::encodeName(path);
-        if (::mkdir(native.constData(), 0700) == 0) continue;
+        if (makeFolderAt(path) == 0) continue;
         const int error = errno;
-        struct stat info;
-        if (error == EEXIST && ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-            continue;
+        const QFileInfo there(path);
+        if (error == EEXIST && there.isDir() && !there.isSymLink()) continue;
         skip(entry, error == ENAMETOOLONG ? SkipReason::LongName : SkipReason::Clash);
         return Step::Skipped;
     }
@@ -265,10 +300,8 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
         if (made != Step::Done) return made;
     }
     const QString path = m_root + parts.join(u'/');
-    // O_NOFOLLOW: a link is never written through, though none is ever made here. A file
-    // already there under this name is written over: the later entry wins, as with tar.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A file already there under this name is written over: the later entry wins, as with tar.
+    const int fd = openNewFile(path);
     if (fd < 0) {
         const int code = errno;
         if (code == EISDIR || code == ENOTDIR || code == EEXIST || code == ELOOP) {
@@ -305,7 +338,7 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
         }
         m_written += n;
         for (la_ssize_t done = 0; done < n;) {
-            const ssize_t put = ::write(fd, buffer.data() + done, size_t(n - done));
+            const auto put = ::write(fd, buffer.data() + done, unsigned(n - done));
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
                 error = QStringLiteral("could not unpack \"%1\" of \"%2\": %3")

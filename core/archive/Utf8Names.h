@@ -1,5 +1,19 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+// On Windows libarchive converts names itself between UTF-8, UTF-16 and the code pages with the
+// Windows API, whatever the C library's locale, and Windows has no per-thread POSIX locales:
+// nothing is needed there. (The constructor is written out so that an object held for its
+// lifetime alone is not taken for an unused variable.)
+class Utf8Names {
+public:
+    Utf8Names() {}
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+};
+#else
 #include <locale.h>
 
 // libarchive gives and takes names in the character set of the current locale: under the "C"
@@ -24,3 +38,4 @@ private:
     locale_t m_utf8;
     locale_t m_previous = locale_t(0);
 };
+#endif

@@ -16,6 +16,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 
 namespace safewrite {
 
@@ -37,8 +40,10 @@ bool put(QFile& out, const char* data, qint64 size, qint64& written) {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// From UTF-16, as Qt holds the name: the library makes the system's form of it (UTF-8 on Linux,
+// UTF-16 on Windows).
 std::filesystem::path native(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 // Brings what was written to the files `paths` onto the disk. False, with errno set, when it
@@ -64,6 +69,16 @@ bool flushToDisk(const QStringList& paths) {
         const bool flushed = ::fsync(fd) == 0;
         ::close(fd);
         if (!flushed) return false;
+    }
+    return true;
+#elif defined(Q_OS_WIN)
+    // Windows flushes a file, never a folder; flushing a file also writes its entry in the
+    // folder, so the same calls serve after the renames. A file that cannot be opened for
+    // writing (one made read-only) cannot be flushed and is left to the system.
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) continue;
+        if (::_commit(file.handle()) != 0) return false;
     }
     return true;
 #else

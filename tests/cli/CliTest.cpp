@@ -1,6 +1,9 @@
 // trelvane-cli, run as a skin maker runs it: the built program on skin folders on disk, judged
 // by its exit status, its lines of output and the files it writes or leaves behind.
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -530,6 +533,9 @@ private slots:
     // convert and render refuse a source folder they cannot read, as check does. Root reads every
     // folder, so the commands then run as the unprivileged user "nobody".
     void anUnreadableSourceIsRefused() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no POSIX rights: a folder is made unreadable by its access list");
+#else
         QStringList asUser;
         if (geteuid() == 0) {
             if (QStandardPaths::findExecutable("setpriv").isEmpty())
@@ -553,6 +559,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(open.path() + "/out.png"));
         }
         QFile::setPermissions(skin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     }
 
     // A skin from a stranger with links in place of its files, converted over itself elsewhere:

@@ -142,11 +142,14 @@ private slots:
         QVERIFY(folder.startsWith(archive.folder()) && folder.endsWith(u'/'));
         QVERIFY(archive.folder().startsWith(work + u'/'));
         QCOMPARE(archivefixtures::filesBelow(folder), expectedFiles(entries, prefix));
-        // Unpacked files and folders are the user's alone.
+        // Unpacked files and folders are the user's alone. Windows keeps no such rights in the
+        // file: the access list of the user's temporary folder keeps it private there.
+#ifndef Q_OS_WIN
         struct stat info;
         QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("skin.ini")).constData(), &info),
                  0);
         QCOMPARE(info.st_mode & 0077, 0u);
+#endif
     }
 
     void namesBeyondAsciiUnderTheCLocale_data() {

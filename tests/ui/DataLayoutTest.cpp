@@ -2,8 +2,10 @@
 // file of the skin layout in the form the card's shell reads, with GIF companions that match
 // their bitmaps and jingles that decode; the editor's own pictures are in its resources at the
 // sizes the windows expect, the program's icon among them.
+#ifdef TRELVANE_HAVE_MULTIMEDIA
 #include <QAudioBuffer>
 #include <QAudioDecoder>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -188,6 +190,9 @@ private slots:
                 QTest::addRow("%s/%s", skin, jingle.data()) << skinFolder(skin) + text(jingle);
     }
     void jingleDecodes() {
+#ifndef TRELVANE_HAVE_MULTIMEDIA
+        QSKIP("built without Qt Multimedia: nothing here decodes MP3");
+#else
         QFETCH(QString, path);
         QAudioDecoder decoder;
         qint64 frames = 0;
@@ -208,6 +213,7 @@ private slots:
         // A short jingle: between one and two seconds, give or take the encoder's padding.
         const double seconds = double(frames) / sampleRate;
         QVERIFY2(seconds > 0.9 && seconds < 2.2, qPrintable(QString::number(seconds)));
+#endif
     }
 
     void editorPictureHasItsSize_data() {

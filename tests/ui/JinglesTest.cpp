@@ -168,9 +168,15 @@ private slots:
         QCOMPARE(player(e)->source(), tune);
         click(e, "CmdTestA02");
         QCOMPARE(player(e)->source(), s.defaultJingle("shutdown.mp3"));
+#ifdef TRELVANE_HAVE_MULTIMEDIA
         // The media back end, a module beside the program, was loaded for the first play.
         QVERIFY(player(e)->canPlay());
         QVERIFY(e.lanceur().control<QWidget>(QStringLiteral("WMP1Play"))->isEnabled());
+#else
+        // A build without the module: the player cannot play, and its controls say so.
+        QVERIFY(!player(e)->canPlay());
+        QVERIFY(!e.lanceur().control<QWidget>(QStringLiteral("WMP1Play"))->isEnabled());
+#endif
 
         // The startup file deleted outside the editor: its button leaves the player alone.
         QVERIFY(QFile::remove(tune));
