@@ -28,6 +28,7 @@
 #include "ui/scratch/LanceurAPP.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
@@ -103,7 +104,7 @@ EditorSetup EditorSetup::forApplication(AppPaths paths) {
     setup.now = [] { return QDateTime::currentDateTime(); };
     setup.volumes = &EditorSetup::mountedVolumes;
     setup.currentVolumeRoot = [] { return QStorageInfo(QDir::currentPath()).rootPath(); };
-    setup.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    setup.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setup.quit = [] { QCoreApplication::quit(); };
     return setup;
 }
@@ -129,6 +130,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<MenuBackground>(*this));
     m_parts.push_back(std::make_unique<Jingles>(*this));
     m_parts.push_back(std::make_unique<SkinSaving>(*this));
+    m_saving = static_cast<SkinSaving*>(m_parts.back().get());
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
@@ -222,4 +224,11 @@ void Editor::openWebAddress(const QString& address) {
         url.host().isEmpty())
         return;
     if (m_setup.openUrl) m_setup.openUrl(url);
+}
+
+void Editor::openUserFolder(QWidget* asking, const QString& folder) {
+    m_state.paths.makeUserFolder(folder);
+    if (m_setup.openUrl && m_setup.openUrl(QUrl::fromLocalFile(folder))) return;
+    prompts::notify(asking, QStringLiteral("Trelvane SCDS1"),
+                    m_state.TextTable.text(u"Code01053").arg(QDir::toNativeSeparators(folder)));
 }

@@ -15,8 +15,10 @@
 #include "core/state/WorkingState.h"
 
 class EditorWindow;
+class QComboBox;
 class QLineEdit;
 class SkinArchive;
+class SkinSaving;
 namespace colourrows {
 struct Row;
 }
@@ -40,7 +42,7 @@ struct EditorSetup {
     std::function<QDateTime()> now;
     std::function<QList<CardVolume>()> volumes;
     std::function<QString()> currentVolumeRoot;  // the volume the list shows at start
-    std::function<void(const QUrl&)> openUrl;    // the desktop's default handler
+    std::function<bool(const QUrl&)> openUrl;    // the desktop's default handler; false if none
     std::function<void()> quit;                  // ends the program
 
     // Names the application (and its desktop entry) so that its user data folder is the same
@@ -99,10 +101,9 @@ public:
 
     // Services the editor's parts share.
     QDateTime now() const { return m_setup.now(); }
-    // Hands a web address or a local folder to the desktop's default handler.
-    void openExternally(const QUrl& url) const {
-        if (m_setup.openUrl) m_setup.openUrl(url);
-    }
+    // Shows one of the user's folders in the desktop's file manager, making it first where it
+    // is missing. Where no file manager answers, a message on `asking` names the folder.
+    void openUserFolder(QWidget* asking, const QString& folder);
     // The card's drive list and its folder status. The list shows removable volumes first.
     void refreshDriveList();
     void checkCardFolder(const QString& okText, const QString& missingText);
@@ -144,6 +145,18 @@ private:
     // Undo and redo on every window, and the question before unsaved changes are lost.
     void wireHistory();
     bool mayClose();
+    // Asks before the skin's unsaved changes would be lost, as closing does. True when the
+    // skin may go: nothing unsaved, "Discard", or "Save" that saved it whole into the folder it
+    // came from. A skin that cannot be saved in place (the default skin, a sample, an archive)
+    // shows "Etape Final" instead, and stays.
+    bool mayLeaveSkin();
+    // True when the open skin came from a folder that is the user's to write.
+    bool savesInPlace() const;
+    // Fills the collection lists again after a skin was saved to the collection, keeping what
+    // each list shows, and selects `saved` in the list of skins to open.
+    void showCollectionNames(const QString& saved);
+    QList<QComboBox*> collectionLists() const;
+    QStringList collectionNames() const;
 
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
     void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
@@ -182,6 +195,7 @@ private:
     QList<PreviewDrop> m_previewDrops;
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
+    SkinSaving* m_saving = nullptr;  // one of m_parts: saves when a question's "Save" asks
     bool m_ended = false;
     std::unique_ptr<SkinArchive> m_archive;  // the archive the open skin was unpacked from
     QStringList m_volumeRoots;               // the volumes followVolumes last saw

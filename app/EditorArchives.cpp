@@ -27,6 +27,7 @@ bool Editor::openArchive(const QString& path) {
                                      archive->skins(), 0, false, &chosen);
         if (!chosen) return false;
     }
+    if (!mayLeaveSkin()) return false;
     const QString folder = archive->skinFolder(skin);
     const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
     // The new archive is kept before the skin opens: opening lets go of the one before.

@@ -1,9 +1,11 @@
 // The collection lists, the language list and the actions of the first tab that open a skin.
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "app/Editor.h"
 #include "core/archive/SkinArchive.h"
@@ -28,7 +30,7 @@ const char* const mainLists[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudi
 
 }  // namespace
 
-void Editor::CollectionScan() {
+QList<QComboBox*> Editor::collectionLists() const {
     // The 21 collection lists in order, then the menu background list of the colour editor.
     QList<QComboBox*> lists;
     for (const char* name : mainLists)
@@ -39,7 +41,37 @@ void Editor::CollectionScan() {
         lists.append(m_commands->control<QComboBox>(QString::fromLatin1(name)));
     lists.append(m_lanceur->control<QComboBox>(QStringLiteral("CbINI")));
     lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
+    return lists;
+}
 
+QStringList Editor::collectionNames() const {
+    // The user's skins and the sample skins in one list; the user's own holds a shared name.
+    return collection::mergeNames(collection::listEntries(m_state.paths.userCollection()),
+                                  collection::listEntries(m_state.paths.sampleCollection()));
+}
+
+void Editor::showCollectionNames(const QString& saved) {
+    const QStringList names = collectionNames();
+    for (QComboBox* list : collectionLists()) {
+        // What a list shows stays shown; filling it again is not a choice of the user's.
+        const QSignalBlocker quiet(list);
+        const QString shown = list->currentIndex() >= 0 ? list->currentText() : QString();
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(shown.isEmpty() ? -1 : int(names.indexOf(shown)));
+    }
+    auto* skins = m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
+    skins->clear();
+    skins->addItems(names);
+    const QList<QListWidgetItem*> found = skins->findItems(saved, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        skins->setCurrentItem(found.first());
+        skins->scrollToItem(found.first());
+    }
+}
+
+void Editor::CollectionScan() {
+    const QList<QComboBox*> lists = collectionLists();
     auto* skins = m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
     auto* languages = m_lanceur->control<QComboBox>(QStringLiteral("CblisteLangue"));
     skins->clear();
@@ -53,10 +85,7 @@ void Editor::CollectionScan() {
     languages->setPlaceholderText(QStringLiteral("Select your language:"));
     languages->setCurrentIndex(-1);
 
-    // The user's skins and the sample skins in one list; the user's own holds a shared name.
-    const QStringList names =
-        collection::mergeNames(collection::listEntries(m_state.paths.userCollection()),
-                               collection::listEntries(m_state.paths.sampleCollection()));
+    const QStringList names = collectionNames();
     skins->addItems(names);
     for (QComboBox* list : lists) {
         list->addItems(names);
@@ -105,6 +134,7 @@ QString iniOf(const QString& folder) {
 }  // namespace
 
 void Editor::openCollectionSkin(const QString& name) {
+    if (!mayLeaveSkin()) return;
     const QString folder = m_state.paths.collectionSkin(name);
     openSkin(iniOf(folder), folder, true);
     // A double click beside the entries opens the collection folder itself: no skin of its own.
@@ -112,12 +142,14 @@ void Editor::openCollectionSkin(const QString& name) {
 }
 
 void Editor::openSkinFolder(const QString& folder) {
+    if (!mayLeaveSkin()) return;
     const QString own = folder.endsWith(u'/') ? folder : folder + u'/';
     openSkin(iniOf(own), own, true);
     emit skinOpened(own);
 }
 
 void Editor::openSkinIni(const QString& iniPath) {
+    if (!mayLeaveSkin()) return;
     const QFileInfo file(iniPath);
     openSkin(file.absoluteFilePath(), file.absolutePath() + u'/', true);
     emit skinOpened(file.absolutePath() + u'/');
@@ -145,8 +177,15 @@ private:
 
 void Editor::wireCollection() {
     Lanceur& main = *m_lanceur;
+    // A skin saved to the collection is offered at once, selected in the list of skins.
+    connect(this, &Editor::skinSaved, this, [this](const QString& skin) {
+        const QFileInfo saved(QDir::cleanPath(skin));
+        if (QDir::cleanPath(saved.path()) == QDir::cleanPath(m_state.paths.userCollection()))
+            showCollectionNames(saved.fileName());
+    });
     connect(main.control<QPushButton>(QStringLiteral("CmdNouveauSkin")), &QPushButton::clicked,
             this, [this] {
+                if (!mayLeaveSkin()) return;
                 openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
                          true);
             });
@@ -180,14 +219,14 @@ void Editor::wireCollection() {
                     QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
                 const QString question = m_state.TextTable.text(u"Code01004") + u'\n' +
                                          m_state.TextTable.text(u"Code01005");
-                if (prompts::askYesNo(m_lanceur.get(), title, question) && m_setup.openUrl) {
-                    m_state.paths.makeUserFolder(m_state.paths.userCollection());
-                    m_setup.openUrl(QUrl::fromLocalFile(m_state.paths.userCollection()));
-                }
+                if (prompts::askYesNo(m_lanceur.get(), title, question))
+                    openUserFolder(m_lanceur.get(), m_state.paths.userCollection());
             });
 
     connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this,
             [this] {
+                // Refreshing starts again from the default skin: nothing unsaved goes unasked.
+                if (!mayLeaveSkin()) return;
                 m_state.clock = ClockTexts::capture(m_setup.now());
                 CollectionScan();
                 writeClockCaption();

@@ -1,7 +1,9 @@
 // The skin as a document: the windows' picture boxes, fields and options are views of it, every
 // change is a step that can be undone, and closing asks before unsaved changes are lost.
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +11,7 @@
 #include <QRadioButton>
 
 #include "app/Editor.h"
+#include "app/SkinSaving.h"
 #include "core/preview/SkinPreviewObserver.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
@@ -142,8 +145,28 @@ void Editor::wireHistory() {
     connect(&m_skin, &Skin::modifiedChanged, m_lanceur.get(), &QWidget::setWindowModified);
 }
 
-bool Editor::mayClose() {
-    if (!m_skin.isModified() || m_ended) return true;
+bool Editor::mayClose() { return m_ended || mayLeaveSkin(); }
+
+bool Editor::savesInPlace() const {
+    if (m_archive || m_state.SkinFolder.isEmpty()) return false;
+    const auto under = [](const QString& folder, const QString& parent) {
+        const auto clean = [](const QString& f) {
+            return QDir::cleanPath(QFileInfo(f).absoluteFilePath()) + u'/';
+        };
+        return clean(folder).startsWith(clean(parent));
+    };
+    const AppPaths& paths = m_state.paths;
+    // Program data is only read; in portable use the collection in it is the user's own.
+    if (under(m_state.SkinFolder, paths.defaultSkin())) return false;
+    if (under(m_state.SkinFolder, paths.programData()) &&
+        !under(m_state.SkinFolder, paths.userCollection()))
+        return false;
+    const QFileInfo folder(m_state.SkinFolder);
+    return folder.isDir() && folder.isWritable();
+}
+
+bool Editor::mayLeaveSkin() {
+    if (!m_skin.isModified()) return true;
     QWidget* asking = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Trelvane SCDS1"),
                     m_state.TextTable.text(u"Code01044"),
@@ -154,7 +177,8 @@ bool Editor::mayClose() {
         case QMessageBox::Discard:
             return true;
         case QMessageBox::Save:
-            // Saving is chosen on the last tab of the main window.
+            if (savesInPlace()) return m_saving->saveInto(m_state.SkinFolder);
+            // Where to save is chosen on the last tab of the main window.
             for (EditorWindow* w :
                  std::initializer_list<EditorWindow*>{m_ini.get(), m_commands.get(), m_photo.get()})
                 if (w->isVisible()) showInstead(*m_lanceur, *w);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include "app/Editor.h"
@@ -80,10 +81,19 @@ void RecentSkins::remember(const QString& folder) {
 void RecentSkins::show() {
     auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
     list->clear();
-    for (const QString& folder : m_folders) {
-        if (!isSkin(folder)) continue;
-        list->addItem(QFileInfo(folder).fileName(), folder);
-        list->setItemData(list->count() - 1, folder, Qt::ToolTipRole);
+    QStringList shown;
+    for (const QString& folder : m_folders)
+        if (isSkin(folder)) shown.append(folder);
+    // Skins of the same name are told apart by the folder they lie in, after the name.
+    QHash<QString, int> named;
+    for (const QString& folder : shown) ++named[QFileInfo(folder).fileName().toCaseFolded()];
+    for (const QString& folder : shown) {
+        const QFileInfo skin(folder);
+        QString caption = skin.fileName();
+        if (named.value(caption.toCaseFolded()) > 1)
+            caption += QStringLiteral("  (") + QDir::toNativeSeparators(skin.path()) + u')';
+        list->addItem(caption, folder);
+        list->setItemData(list->count() - 1, QDir::toNativeSeparators(folder), Qt::ToolTipRole);
     }
     list->setCurrentIndex(-1);
 }

@@ -85,7 +85,6 @@ void Screenshots::openFolder(EditorWindow& window) {
     const QString question =
         state.TextTable.text(u"Code01004") + u'\n' + state.TextTable.text(u"Code01043");
     if (prompts::askYesNo(&window, title, question)) {
-        state.paths.makeUserFolder(state.paths.screenShots());
-        m_editor.openExternally(QUrl::fromLocalFile(state.paths.screenShots()));
+        m_editor.openUserFolder(&window, state.paths.screenShots());
     }
 }

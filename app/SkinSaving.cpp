@@ -54,7 +54,7 @@ QString SkinSaving::messageTitle() const {
     return QStringLiteral("Trelvane: ") + text(u"Code01012");
 }
 
-void SkinSaving::SkinSaver() {
+bool SkinSaving::SkinSaver() {
     WorkingState& state = m_editor.state();
     Lanceur& main = m_editor.lanceur();
     auto* bar = main.control<QProgressBar>(QStringLiteral("ProgressBar1"));
@@ -86,7 +86,7 @@ void SkinSaving::SkinSaver() {
             m_editor.skin().markSaved();
             emit m_editor.skinSaved(state.SaveFolder + state.SaveSkinName);
             prompts::notify(&main, messageTitle(), text(u"Code01020"));
-            break;
+            return true;
         case skinsaver::Outcome::Refused:
             prompts::notify(&main, messageTitle(), text(u"Code01009"));
             break;
@@ -100,11 +100,26 @@ void SkinSaving::SkinSaver() {
                     (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()));
             break;
     }
+    return false;
 }
 
-void SkinSaving::saveAndHideProgress() {
-    SkinSaver();
+bool SkinSaving::saveAndHideProgress() {
+    const bool saved = SkinSaver();
     m_editor.lanceur().control<QProgressBar>(QStringLiteral("ProgressBar1"))->hide();
+    return saved;
+}
+
+bool SkinSaving::saveInto(const QString& folder) {
+    const QFileInfo skin(QDir::cleanPath(folder));
+    WorkingState& state = m_editor.state();
+    state.SaveSkinName = skin.fileName();
+    state.SaveFolder = withSlash(skin.path());
+    Lanceur& main = m_editor.lanceur();
+    const bool enabled = main.isEnabled();
+    main.setEnabled(false);
+    const bool saved = saveAndHideProgress();
+    main.setEnabled(enabled);
+    return saved;
 }
 
 void SkinSaving::saveUnderTitle() {

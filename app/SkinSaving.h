@@ -13,7 +13,11 @@ public:
 
     // Creates SaveFolder + SaveSkinName and writes every picture, skin.ini and the jingles into
     // it, counting on the progress bar. Tells the user how it ended; the caller hides the bar.
-    void SkinSaver();
+    // True when the whole skin was written.
+    bool SkinSaver();
+    // Saves the whole skin into the skin folder `folder` (the one it was opened from), as the
+    // other saves do: replace question, progress and messages. True when it was written.
+    bool saveInto(const QString& folder);
 
 private:
     void saveToCollection();
@@ -25,7 +29,7 @@ private:
 
     // Runs the saver under the Title's name and hides the progress bar afterwards.
     void saveUnderTitle();
-    void saveAndHideProgress();
+    bool saveAndHideProgress();
 
     QString text(QStringView key) const;
     QString messageTitle() const;

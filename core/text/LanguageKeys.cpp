@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 224> kKeys{{
+constexpr std::array<Key, 225> kKeys{{
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -236,6 +236,9 @@ constexpr std::array<Key, 224> kKeys{{
     {"Code01050", "Cette archive contient plusieurs skins. Lequel ouvrir ?", false, true},
     {"Code01051", "Fichiers de l'archive laissés de côté : %1", false, true},
     {"Code01052", "Archives de skin", false, true},
+    // When the desktop has no file manager to show a folder with.
+    {"Code01053", "Impossible d'ouvrir le dossier %1 : aucun gestionnaire de fichiers n'a répondu.",
+     false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
     {"CMD55", "Ajuster", false, true},
     {"CMD56", "Remplir", false, true},

@@ -63,7 +63,10 @@ Editor& EditorFixture::create() {
     setup.now = [this] { return now; };
     setup.volumes = [this] { return volumeSource ? volumeSource() : volumes; };
     setup.currentVolumeRoot = [this] { return currentVolumeRoot; };
-    setup.openUrl = [this](const QUrl& url) { openedUrls.append(url); };
+    setup.openUrl = [this](const QUrl& url) {
+        openedUrls.append(url);
+        return fileManagerAnswers;
+    };
     setup.quit = [this] { ++quitCalls; };
     m_editor = std::make_unique<Editor>(setup);
     return *m_editor;

@@ -55,6 +55,7 @@ public:
     QString currentVolumeRoot;
     int quitCalls = 0;
     QList<QUrl> openedUrls;
+    bool fileManagerAnswers = true;  // what the desktop's handler says to openUrl
 
 private:
     QTemporaryDir m_dir;

@@ -180,8 +180,12 @@ private slots:
         QCOMPARE(packed.keys(), saved.keys());
         QVERIFY(packed == saved);
 
+        // An unsaved change is asked about first, as for any skin opened over it.
         s.main().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("Autre"));
+        QString asked;
+        answer::messageBox(QMessageBox::Discard, nullptr, &asked);
         QVERIFY(s.e->openPath(zip));
+        QVERIFY(asked.startsWith(QStringLiteral("Le skin a des modifications")));
         QCOMPARE(s.title(), QStringLiteral("Bleu"));
     }
 };

@@ -236,6 +236,8 @@ private slots:
              [&] { s.choose(s.main(), "CbINI", QStringLiteral("Ambre")); }},
             {"a whole skin",
              [&] {
+                 // Opening another skin over the unsaved changes asks first.
+                 answer::messageBox(QMessageBox::Discard);
                  auto* list = s.main().control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
                  QListWidgetItem* item =
                      list->findItems(QStringLiteral("Ambre"), Qt::MatchExactly).value(0);

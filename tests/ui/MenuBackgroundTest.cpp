@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "core/preview/PreviewElement.h"
-#include "support/EditorFixture.h"
 #include "support/Dialogs.h"
+#include "support/EditorFixture.h"
 #include "support/Pictures.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"

@@ -105,6 +105,25 @@ class RecentSkinsTest : public QObject {
     };
 
 private slots:
+    // Two skins of one name are told apart by their folder: after the name, and in the tooltip
+    // of every entry.
+    void skinsOfTheSameNameShowTheirFolder() {
+        Started s;
+        const QString first = s.makeSkin(QStringLiteral("Forum/Ambre"));
+        const QString second = s.makeSkin(QStringLiteral("Carte/AMBRE"));
+        QVERIFY(dragAndDrop(&s.main(), first, QPoint(300, 300)).dropped);
+        s.doubleClickCollection(QStringLiteral("Minuit"));
+        QVERIFY(dragAndDrop(&s.main(), second, QPoint(300, 300)).dropped);
+        const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+        QCOMPARE(s.shown(),
+                 QStringList({"AMBRE  (" + native(s.f.data(QStringLiteral("Carte"))) + ')',
+                              QStringLiteral("Minuit"),
+                              "Ambre  (" + native(s.f.data(QStringLiteral("Forum"))) + ')'}));
+        QCOMPARE(s.recents()->itemData(0, Qt::ToolTipRole).toString(), native(second));
+        QCOMPARE(s.recents()->itemData(1, Qt::ToolTipRole).toString(),
+                 native(s.f.data(QStringLiteral("Collection/Minuit"))));
+    }
+
     // Every way of opening a skin, and saving one, puts it at the top of the list.
     void openedAndSavedSkinsNewestFirst() {
         Started s;

@@ -16,8 +16,8 @@
 
 #include "core/pictures/ImageFile.h"
 #include "core/preview/PreviewElement.h"
-#include "support/EditorFixture.h"
 #include "support/Dialogs.h"
+#include "support/EditorFixture.h"
 #include "support/Pictures.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/PictureBox.h"

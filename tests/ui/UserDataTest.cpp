@@ -174,6 +174,17 @@ private slots:
                  (QList<QUrl>{QUrl::fromLocalFile(s.f.user(QStringLiteral("Collection/"))),
                               QUrl::fromLocalFile(s.f.user(QStringLiteral("ScreenShots/")))}));
         QVERIFY(QFileInfo(s.f.user(QStringLiteral("Collection"))).isDir());
+
+        // A desktop without a file manager: the user is told which folder it could not show.
+        s.f.fileManagerAnswers = false;
+        QString failure;
+        answer::messageBox(QMessageBox::Yes);
+        answer::messageBox(QMessageBox::Ok, nullptr, &failure);
+        click(e.photo(), "CmdScreenshot02");
+        QCOMPARE(failure,
+                 QStringLiteral("Impossible d'ouvrir le dossier %1 : aucun gestionnaire "
+                                "de fichiers n'a répondu.")
+                     .arg(QDir::toNativeSeparators(s.f.user(QStringLiteral("ScreenShots/")))));
         QVERIFY(s.programDataUnchanged());
     }
 
