@@ -5,11 +5,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyleFactory>
 
+#include "app/CollectionThumbnails.h"
 #include "app/ColourPicker.h"
 #include "app/CommandSets.h"
 #include "app/Jingles.h"
@@ -101,6 +103,9 @@ QList<CardVolume> EditorSetup::mountedVolumes() {
 EditorSetup EditorSetup::forApplication(AppPaths paths) {
     EditorSetup setup;
     setup.paths = std::move(paths);
+    // Thumbnails go to the system's cache folder; a portable editor keeps them in its DATA.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!setup.paths.isPortable() && !cache.isEmpty()) setup.paths.setCache(cache);
     setup.now = [] { return QDateTime::currentDateTime(); };
     setup.volumes = &EditorSetup::mountedVolumes;
     setup.currentVolumeRoot = [] { return QStorageInfo(QDir::currentPath()).rootPath(); };
@@ -138,6 +143,11 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<ColourPicker>(*this));
     m_parts.push_back(std::make_unique<RecentSkins>(*this));
     m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
+    auto thumbnails = std::make_unique<CollectionThumbnails>(
+        m_state.paths, *m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin")),
+        *m_lanceur);
+    m_thumbnails = thumbnails.get();
+    m_parts.push_back(std::move(thumbnails));
 }
 
 Editor::~Editor() = default;

@@ -19,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class SkinArchive;
 class SkinSaving;
+class CollectionThumbnails;
 namespace colourrows {
 struct Row;
 }
@@ -196,6 +197,7 @@ private:
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
     SkinSaving* m_saving = nullptr;  // one of m_parts: saves when a question's "Save" asks
+    CollectionThumbnails* m_thumbnails = nullptr;  // one of m_parts: the list's pictures
     bool m_ended = false;
     std::unique_ptr<SkinArchive> m_archive;  // the archive the open skin was unpacked from
     QStringList m_volumeRoots;               // the volumes followVolumes last saw

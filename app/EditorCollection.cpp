@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/CollectionThumbnails.h"
 #include "app/Editor.h"
 #include "core/archive/SkinArchive.h"
 #include "core/assembly/CollectionScan.h"
@@ -68,6 +69,7 @@ void Editor::showCollectionNames(const QString& saved) {
         skins->setCurrentItem(found.first());
         skins->scrollToItem(found.first());
     }
+    if (m_thumbnails) m_thumbnails->listChanged();
 }
 
 void Editor::CollectionScan() {
@@ -87,6 +89,7 @@ void Editor::CollectionScan() {
 
     const QStringList names = collectionNames();
     skins->addItems(names);
+    if (m_thumbnails) m_thumbnails->listChanged();
     for (QComboBox* list : lists) {
         list->addItems(names);
         list->setCurrentIndex(-1);

@@ -28,6 +28,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRender.h"
 #include "core/skin/SkinSaver.h"
+#include "core/skin/SkinThumbnail.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/FileLookup.h"
@@ -217,6 +218,27 @@ void StudioPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(StudioPicture)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// One thumbnail of the collection's list: made from the skin's files (the first time, or after
+// a change), or read back from the cache. The list makes them outside the window thread after
+// the first paint, so Startup above does not include them.
+void Thumbnail(benchmark::State& state, bool kept) {
+    QTemporaryDir cache;
+    const QString folder = cache.filePath(QStringLiteral("Thumbnails"));
+    if (kept) skinthumbnail::cached(folder, sampleSkin(), defaultSkin());
+    for (auto _ : state) {
+        if (!kept) {
+            state.PauseTiming();
+            QDir(folder).removeRecursively();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(skinthumbnail::cached(folder, sampleSkin(), defaultSkin()));
+    }
+}
+BENCHMARK_CAPTURE(Thumbnail, made, false)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Thumbnail, from_cache, true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The editor started inside this process (no window shown): its windows and controls built and
 // the default skin loaded.

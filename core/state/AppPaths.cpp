@@ -19,6 +19,8 @@ bool holdsProgramData(const QString& data) {
 AppPaths::AppPaths(QString programData, QString userData)
     : m_programData(asFolder(std::move(programData))), m_userData(asFolder(std::move(userData))) {}
 
+void AppPaths::setCache(const QString& folder) { m_cache = asFolder(folder); }
+
 QString AppPaths::collectionSkin(const QString& name) const {
     const QString own = userCollection() + name;
     // An empty name is the collection folder itself, never a skin of the user's.

@@ -27,6 +27,12 @@ public:
     QString userLanguages() const { return m_userData + QStringLiteral("Language/"); }
     QString screenShots() const { return m_userData + QStringLiteral("ScreenShots/"); }
     QString optionsFile() const { return m_userData + QStringLiteral("Options.ini"); }
+    // What the editor may make again at any time (the collection's thumbnails): in the user's
+    // data unless the system's cache folder is given.
+    QString cache() const {
+        return m_cache.isEmpty() ? m_userData + QStringLiteral("Cache/") : m_cache;
+    }
+    void setCache(const QString& folder);
 
     // The folder of the collection skin `name`: the user's own where the user's collection
     // holds that name, else the sample skin of that name.
@@ -42,6 +48,7 @@ public:
 private:
     QString m_programData;
     QString m_userData;
+    QString m_cache;
 };
 
 // Where the data of an executable in `executableFolder` lies, tried in this order:
