@@ -1,14 +1,21 @@
 // Starts the editor as the program does, then grabs each window (and each tab of the tabbed
-// ones) into <output folder>/<window>[-<tab>].png, and the question asked before unsaved
-// changes are lost into CloseQuestion.png.
+// ones) into <output folder>/<window>[-<tab>].png (the first tab once the collection's
+// thumbnails are shown), the question an archive of several skins asks into ArchiveQuestion.png
+// (the archive made with the zip program from two sample skins), and the question asked before
+// unsaved changes are lost into CloseQuestion.png.
 // Usage: windowshots <output folder> [--language NAME] [--dark]
 //   --language NAME  the interface in the language of that language file
 //   --dark           the desktop's palette dark, as under a dark desktop theme
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/Editor.h"
@@ -52,6 +59,18 @@ int main(int argc, char* argv[]) {
         editor.LanguageLoader();
     }
 
+    // The thumbnails are made in the background after the first paint: waited for, a while.
+    editor.lanceur().show();
+    auto* skins = editor.lanceur().control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
+    QElapsedTimer waited;
+    waited.start();
+    const auto allShown = [skins] {
+        for (int i = 0; i < skins->count(); ++i)
+            if (skins->item(i)->icon().isNull()) return false;
+        return true;
+    };
+    while (!allShown() && waited.elapsed() < 10000) QApplication::processEvents();
+
     auto shoot = [&](EditorWindow& w, TabControl* tabs, const QString& name) {
         w.show();
         for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
@@ -67,6 +86,30 @@ int main(int argc, char* argv[]) {
     shoot(editor.ini(), editor.ini().pages(), QStringLiteral("LanceurINI"));
     shoot(editor.commands(), editor.commands().pages(), QStringLiteral("LanceurCommandesIcones"));
     shoot(editor.photo(), nullptr, QStringLiteral("LanceurPhoto"));
+
+    // An archive holding two skins: the editor asks which one to open.
+    QTemporaryDir work;
+    const QString collection = editor.state().paths.sampleCollection();
+    for (const QString& skin : QDir(collection).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir().mkpath(work.filePath(QStringLiteral("Pack/") + skin));
+        for (const QString& file : QDir(collection + skin).entryList(QDir::Files))
+            QFile::copy(collection + skin + u'/' + file,
+                        work.filePath(QStringLiteral("Pack/") + skin + u'/' + file));
+    }
+    const QString zip = work.filePath(QStringLiteral("Skins.zip"));
+    QProcess zipping;
+    zipping.setWorkingDirectory(work.path());  // the entries are named from "Pack/" on
+    zipping.start(QStringLiteral("zip"), {QStringLiteral("-qr"), zip, QStringLiteral("Pack")});
+    if (zipping.waitForFinished() && zipping.exitCode() == 0) {
+        editor.lanceur().show();
+        QTimer::singleShot(300, [&out] {
+            if (auto* list = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                list->grab().save(out + QStringLiteral("/ArchiveQuestion.png"));
+                list->reject();
+            }
+        });
+        editor.openArchive(zip);
+    }
 
     // A change to the skin, then the window closed: the question is grabbed and cancelled.
     editor.lanceur().show();
