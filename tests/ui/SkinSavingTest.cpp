@@ -406,6 +406,47 @@ private slots:
         QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 2);
     }
 
+    // The card taken out part-way through a save: the save ends as a failure naming its stage
+    // and the file it could not write, the skin stays unsaved, and the user's collection is
+    // left as it was.
+    void aCardPulledOutDuringASaveIsAFailure() {
+        QTemporaryDir card;
+        QDir(card.path()).mkpath(QStringLiteral("scshell/skin"));
+        Started s;
+        s.f.writeData(QStringLiteral("Collection/Mien/skin.ini"), "[skin]\n");
+        const QMap<QString, QByteArray> collection =
+            snapshot(s.f.data(QStringLiteral("Collection")));
+        s.f.volumes = {{QStringLiteral("CARD"), card.path()}};
+        Editor& e = *s.e;
+        click(e, "CmdActualiseDriverCard");
+        QCOMPARE(e.selectedVolumeRoot(), card.path());
+
+        bool pulled = false;
+        QObject::connect(progress(e), &QProgressBar::valueChanged, progress(e), [&](int value) {
+            if (value < 10 || pulled) return;
+            pulled = true;
+            s.f.volumes.clear();
+            QVERIFY(QDir(card.path()).removeRecursively());
+        });
+        QString notice;
+        answer::messageBox(QMessageBox::Yes);
+        answer::messageBox(QMessageBox::Ok, nullptr, &notice);
+        click(e, "CmdSaveDriverCard");
+
+        QVERIFY(pulled);
+        QVERIFY2(notice.startsWith(errorText), qPrintable(notice));
+        const QString stage = notice.section(u'\n', 0, 0).mid(errorText.size());
+        QVERIFY2(!stage.isEmpty(), qPrintable(notice));
+        QVERIFY2(notice.section(u'\n', 1).startsWith(card.path() +
+                                                     QStringLiteral("/scshell/skin/Bleu/")),
+                 qPrintable(notice));
+        QVERIFY(e.skin().isModified());
+        QCOMPARE(snapshot(s.f.data(QStringLiteral("Collection"))), collection);
+        QVERIFY(e.lanceur().isEnabled());
+        // The volume that went away is no longer offered.
+        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 0);
+    }
+
     void theCardStatusFollowsTheChosenDrive() {
         QTemporaryDir ready, bare;
         QDir(ready.path()).mkpath(QStringLiteral("SCSHELL/SKIN"));
