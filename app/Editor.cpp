@@ -23,6 +23,9 @@
 #include "app/Screenshots.h"
 #include "app/SkinSaving.h"
 #include "core/archive/SkinArchive.h"
+#include "core/preview/SkinPreviewObserver.h"
+#include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -30,6 +33,7 @@
 #include "ui/scratch/LanceurAPP.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PreviewView.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
 
@@ -119,8 +123,6 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_state.paths = m_setup.paths;
     m_lanceur = std::make_unique<Lanceur>();
     m_ini = std::make_unique<LanceurINI>();
-    m_commands = std::make_unique<LanceurCommandesIcones>();
-    m_photo = std::make_unique<LanceurPhoto>();
     m_scratch = std::make_unique<LanceurAPP>();
     wireWindows();
     wireNavigation();
@@ -137,9 +139,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<SkinSaving>(*this));
     m_saving = static_cast<SkinSaving*>(m_parts.back().get());
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
-    m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_photo, *m_photo->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
-    m_parts.push_back(std::make_unique<CommandSets>(*this));
     m_parts.push_back(std::make_unique<ColourPicker>(*this));
     m_parts.push_back(std::make_unique<RecentSkins>(*this));
     m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
@@ -154,13 +154,54 @@ Editor::~Editor() = default;
 
 void Editor::showMainWindow() { m_lanceur->show(); }
 
-void Editor::wireWindows() {
-    // Closing any visible window ends the program, once unsaved changes are saved or given up.
+QList<EditorWindow*> Editor::builtWindows() const {
+    QList<EditorWindow*> windows;
     for (EditorWindow* w : std::initializer_list<EditorWindow*>{m_lanceur.get(), m_ini.get(),
-                                                                m_commands.get(), m_photo.get()}) {
-        w->setCloseGuard([this] { return mayClose(); });
-        connect(w, &EditorWindow::closed, this, &Editor::endProgram);
-    }
+                                                                m_commands.get(), m_photo.get()})
+        if (w) windows.append(w);
+    return windows;
+}
+
+void Editor::windowReady(EditorWindow& window) {
+    // Closing any visible window ends the program, once unsaved changes are saved or given up.
+    window.setCloseGuard([this] { return mayClose(); });
+    connect(&window, &EditorWindow::closed, this, &Editor::endProgram);
+    if (m_textsApplied) applyTexts(&window);
+    emit windowBuilt(window);
+}
+
+LanceurCommandesIcones& Editor::commands() {
+    if (m_commands) return *m_commands;
+    m_commands = std::make_unique<LanceurCommandesIcones>();
+    LanceurCommandesIcones& window = *m_commands;
+    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
+        window.control<PictureBox>(qs(command.working))->bind(m_skin);
+    for (const skinlayout::Icon& icon : skinlayout::icons)
+        window.control<PictureBox>(qs(icon.working))->bind(m_skin);
+    bindProgressSize(window);
+    fillCollectionLists(commandsLists(), collectionNames());
+    connect(window.control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_lanceur, *m_commands); });
+    m_parts.push_back(std::make_unique<CommandSets>(*this));
+    windowReady(window);
+    return window;
+}
+
+LanceurPhoto& Editor::photo() {
+    if (m_photo) return *m_photo;
+    m_photo = std::make_unique<LanceurPhoto>();
+    LanceurPhoto& studio = *m_photo;
+    new SkinPreviewObserver(*studio.preview()->scene(), m_skin);
+    connect(studio.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_lanceur, *m_photo); });
+    m_parts.push_back(std::make_unique<PreviewOptions>(*this, studio, *studio.preview()));
+    windowReady(studio);
+    return studio;
+}
+
+void Editor::wireWindows() {
+    windowReady(*m_lanceur);
+    windowReady(*m_ini);
 
     Lanceur& main = *m_lanceur;
     connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked,
@@ -169,22 +210,18 @@ void Editor::wireWindows() {
             [this] { showInstead(*m_lanceur, *m_ini); });
     connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")),
             &QPushButton::clicked, this, [this] {
-                m_commands->show();
+                commands().show();
                 m_commands->pages()->setCurrentIndex(0);
                 m_lanceur->hide();
             });
     connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones2")),
             &QPushButton::clicked, this, [this] {
-                m_commands->show();
+                commands().show();
                 m_commands->pages()->setCurrentIndex(1);
                 m_lanceur->hide();
             });
-    connect(m_commands->control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked,
-            this, [this] { showInstead(*m_lanceur, *m_commands); });
     connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked,
-            this, [this] { showInstead(*m_photo, *m_lanceur); });
-    connect(m_photo->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
-            [this] { showInstead(*m_lanceur, *m_photo); });
+            this, [this] { showInstead(photo(), *m_lanceur); });
 
     // The links of the welcome tab.
     auto* forum = main.control<ClickableLabel>(QStringLiteral("LabelLiens01"));
@@ -221,9 +258,8 @@ void Editor::showInstead(EditorWindow& shown, EditorWindow& hidden) {
 void Editor::endProgram() {
     if (m_ended) return;
     m_ended = true;
-    for (EditorWindow* w : std::initializer_list<EditorWindow*>{
-             m_lanceur.get(), m_ini.get(), m_commands.get(), m_photo.get(), m_scratch.get()})
-        w->hide();
+    for (EditorWindow* w : builtWindows()) w->hide();
+    m_scratch->hide();
     if (m_setup.quit) m_setup.quit();
 }
 

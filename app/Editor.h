@@ -78,8 +78,12 @@ public:
     Skin& skin() { return m_skin; }
     Lanceur& lanceur() { return *m_lanceur; }
     LanceurINI& ini() { return *m_ini; }
-    LanceurCommandesIcones& commands() { return *m_commands; }
-    LanceurPhoto& photo() { return *m_photo; }
+    // The chooser of commands and icons and the photo studio are built the first time they are
+    // asked for (shown, mostly), then kept: they show the skin as it is by then.
+    LanceurCommandesIcones& commands();
+    LanceurPhoto& photo();
+    // The editor's windows built so far, the main window first.
+    QList<EditorWindow*> builtWindows() const;
     LanceurAPP& scratch() { return *m_scratch; }
 
     // Interface texts.
@@ -132,6 +136,8 @@ signals:
     // A skin the user chose was opened from `folder`; a whole skin was saved into `folder`.
     void skinOpened(const QString& folder);
     void skinSaved(const QString& folder);
+    // `window` was just built: the parts that wire its controls do it now.
+    void windowBuilt(EditorWindow& window);
 
 private:
     void wireWindows();
@@ -143,6 +149,8 @@ private:
     void wireDrops();
     // Makes the picture boxes, fields and options that hold the skin views of the document.
     void bindSkin();
+    // The progress bar's two sizes on the chooser, bound to the skin.
+    void bindProgressSize(LanceurCommandesIcones& window);
     // Undo and redo on every window, and the question before unsaved changes are lost.
     void wireHistory();
     bool mayClose();
@@ -157,6 +165,10 @@ private:
     // each list shows, and selects `saved` in the list of skins to open.
     void showCollectionNames(const QString& saved);
     QList<QComboBox*> collectionLists() const;
+    // The chooser's lists of skins (its command sets and icons), in the order the scan fills them.
+    QList<QComboBox*> commandsLists() const;
+    // Fills `lists` with `names`, each keeping the skin it showed.
+    void fillCollectionLists(const QList<QComboBox*>& lists, const QStringList& names);
     QStringList collectionNames() const;
 
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
@@ -165,7 +177,11 @@ private:
     // Opens the skin of the skin.ini file `iniPath` as "Ouvrir un skin éxistant" does.
     void openSkinIni(const QString& iniPath);
 
-    void applyTexts();
+    // Shows the texts of the language in use on every built window, or on `only`.
+    void applyTexts(EditorWindow* only = nullptr);
+    // What every window gets once built: the close question, the end of the program when it
+    // closes, the texts of the language in use; then windowBuilt.
+    void windowReady(EditorWindow& window);
     QLineEdit* skinField(std::string_view field) const;
 
     // The colour editor's swatch and text sample of `row` for the text `text`.
@@ -199,6 +215,7 @@ private:
     SkinSaving* m_saving = nullptr;  // one of m_parts: saves when a question's "Save" asks
     CollectionThumbnails* m_thumbnails = nullptr;  // one of m_parts: the list's pictures
     bool m_ended = false;
+    bool m_textsApplied = false;  // a language's texts replaced the built-in ones on the windows
     std::unique_ptr<SkinArchive> m_archive;  // the archive the open skin was unpacked from
     QStringList m_volumeRoots;               // the volumes followVolumes last saw
 };

@@ -31,18 +31,37 @@ const char* const mainLists[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudi
 
 }  // namespace
 
-QList<QComboBox*> Editor::collectionLists() const {
-    // The 21 collection lists in order, then the menu background list of the colour editor.
+QList<QComboBox*> Editor::commandsLists() const {
     QList<QComboBox*> lists;
-    for (const char* name : mainLists)
-        lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
+    if (!m_commands) return lists;
     lists.append(m_commands->control<QComboBox>(QStringLiteral("CbCommandes")));
     for (const char* name :
          {"Cpth", "Crph", "Cnds", "Cgba", "Csav", "Cunk", "Ctxt", "Cbmp", "Cdpg", "Cwav"})
         lists.append(m_commands->control<QComboBox>(QString::fromLatin1(name)));
+    return lists;
+}
+
+QList<QComboBox*> Editor::collectionLists() const {
+    // The 21 collection lists in order (the chooser's once it is built), then the menu
+    // background list of the colour editor.
+    QList<QComboBox*> lists;
+    for (const char* name : mainLists)
+        lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
+    lists += commandsLists();
     lists.append(m_lanceur->control<QComboBox>(QStringLiteral("CbINI")));
     lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
     return lists;
+}
+
+void Editor::fillCollectionLists(const QList<QComboBox*>& lists, const QStringList& names) {
+    for (QComboBox* list : lists) {
+        // What a list shows stays shown; filling it again is not a choice of the user's.
+        const QSignalBlocker quiet(list);
+        const QString shown = list->currentIndex() >= 0 ? list->currentText() : QString();
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(shown.isEmpty() ? -1 : int(names.indexOf(shown)));
+    }
 }
 
 QStringList Editor::collectionNames() const {
@@ -53,14 +72,7 @@ QStringList Editor::collectionNames() const {
 
 void Editor::showCollectionNames(const QString& saved) {
     const QStringList names = collectionNames();
-    for (QComboBox* list : collectionLists()) {
-        // What a list shows stays shown; filling it again is not a choice of the user's.
-        const QSignalBlocker quiet(list);
-        const QString shown = list->currentIndex() >= 0 ? list->currentText() : QString();
-        list->clear();
-        list->addItems(names);
-        list->setCurrentIndex(shown.isEmpty() ? -1 : int(names.indexOf(shown)));
-    }
+    fillCollectionLists(collectionLists(), names);
     auto* skins = m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
     skins->clear();
     skins->addItems(names);

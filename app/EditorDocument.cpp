@@ -41,8 +41,9 @@ HistoryKey historyKey(const QKeyEvent* key) {
 // editor's windows has the keyboard, a text box included: the skin's steps hold the typing too.
 class HistoryKeys : public QObject {
 public:
-    HistoryKeys(QObject* parent, QList<QWidget*> windows, std::function<void(HistoryKey)> act)
-        : QObject(parent), m_windows(std::move(windows)), m_act(std::move(act)) {}
+    HistoryKeys(QObject* parent, std::function<bool(QWidget*)> isEditorWindow,
+                std::function<void(HistoryKey)> act)
+        : QObject(parent), m_isEditorWindow(std::move(isEditorWindow)), m_act(std::move(act)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,8 +51,7 @@ protected:
             return false;
         const HistoryKey key = historyKey(static_cast<QKeyEvent*>(event));
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (key == HistoryKey::None || !widget || !m_windows.contains(widget->window()))
-            return false;
+        if (key == HistoryKey::None || !widget || !m_isEditorWindow(widget->window())) return false;
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();  // the key comes to the editor, not to a text box's own shortcut
             return true;
@@ -61,7 +61,7 @@ protected:
     }
 
 private:
-    QList<QWidget*> m_windows;
+    std::function<bool(QWidget*)> m_isEditorWindow;
     std::function<void(HistoryKey)> m_act;
 };
 
@@ -89,13 +89,10 @@ void Editor::bindSkin() {
     }
     m_ini->control<PictureBox>(qs(skinlayout::submenu.working))->bind(m_skin);
     m_ini->control<PictureBox>(qs(skinlayout::submenu.source))->bind(m_skin);
-    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-        m_commands->control<PictureBox>(qs(command.working))->bind(m_skin);
-    for (const skinlayout::Icon& icon : skinlayout::icons)
-        m_commands->control<PictureBox>(qs(icon.working))->bind(m_skin);
 
     // The three previews, and the information tab's excerpt of the information screen.
-    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview(), m_photo->preview()})
+    // (The studio's preview is made with the studio.)
+    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview()})
         new SkinPreviewObserver(*view->scene(), m_skin);
     auto* excerpt = m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"));
     const QString client = QStringLiteral("imgclient");
@@ -125,17 +122,24 @@ void Editor::bindSkin() {
         if (field && field->text() != text) field->setText(text);
     });
 
-    bindOptions(m_skin, m_commands->control<QRadioButton>(QStringLiteral("OptCmd01")),
-                m_commands->control<QRadioButton>(QStringLiteral("OptCmd02")),
-                &Skin::setSmallProgress, &Skin::smallProgressChanged, QStringLiteral("progress"));
     m_skin.setMenuPicture(m_ini->control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
-    m_skin.setSmallProgress(
-        m_commands->control<QRadioButton>(QStringLiteral("OptCmd01"))->isChecked());
+}
+
+void Editor::bindProgressSize(LanceurCommandesIcones& window) {
+    auto* small = window.control<QRadioButton>(QStringLiteral("OptCmd01"));
+    auto* large = window.control<QRadioButton>(QStringLiteral("OptCmd02"));
+    bindOptions(m_skin, small, large, &Skin::setSmallProgress, &Skin::smallProgressChanged,
+                QStringLiteral("progress"));
+    (m_skin.smallProgress() ? small : large)->setChecked(true);
 }
 
 void Editor::wireHistory() {
-    const QList<QWidget*> windows{m_lanceur.get(), m_ini.get(), m_commands.get(), m_photo.get()};
-    qApp->installEventFilter(new HistoryKeys(this, windows, [this](HistoryKey key) {
+    const auto isEditorWindow = [this](QWidget* window) {
+        for (EditorWindow* w : builtWindows())
+            if (w == window) return true;
+        return false;
+    };
+    qApp->installEventFilter(new HistoryKeys(this, isEditorWindow, [this](HistoryKey key) {
         if (key == HistoryKey::Undo)
             m_skin.undo();
         else
@@ -179,9 +183,8 @@ bool Editor::mayLeaveSkin() {
         case QMessageBox::Save:
             if (savesInPlace()) return m_saving->saveInto(m_state.SkinFolder);
             // Where to save is chosen on the last tab of the main window.
-            for (EditorWindow* w :
-                 std::initializer_list<EditorWindow*>{m_ini.get(), m_commands.get(), m_photo.get()})
-                if (w->isVisible()) showInstead(*m_lanceur, *w);
+            for (EditorWindow* w : builtWindows())
+                if (w != m_lanceur.get() && w->isVisible()) showInstead(*m_lanceur, *w);
             m_lanceur->show();
             m_lanceur->wizard()->setCurrentIndex(m_lanceur->wizard()->count() - 1);
             return false;

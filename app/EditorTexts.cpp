@@ -49,25 +49,28 @@ void Editor::LanguageLoader() {
     qttranslation::follow(QFileInfo(m_state.LanguageFilePath).completeBaseName());
 }
 
-void Editor::applyTexts() {
+void Editor::applyTexts(EditorWindow* only) {
     using captiontargets::Window;
-    auto windowOf = [this](Window w) -> EditorWindow& {
+    // The window of a target; none while that window is not built (it gets its texts then).
+    auto windowOf = [this](Window w) -> EditorWindow* {
         switch (w) {
             case Window::Lanceur:
-                return *m_lanceur;
+                return m_lanceur.get();
             case Window::LanceurINI:
-                return *m_ini;
+                return m_ini.get();
             case Window::LanceurCommandesIcones:
-                return *m_commands;
+                return m_commands.get();
             case Window::LanceurPhoto:
-                return *m_photo;
+                return m_photo.get();
         }
-        return *m_lanceur;
+        return nullptr;
     };
     for (const captiontargets::Target& t : captiontargets::all()) {
+        EditorWindow* shown = windowOf(t.window);
+        if (!shown || (only && shown != only)) continue;
+        EditorWindow& window = *shown;
         QString text = m_state.TextTable.text(qs(t.key));
         if (!t.arg.empty()) text.replace(QStringLiteral("%1"), qs(t.arg));
-        EditorWindow& window = windowOf(t.window);
         switch (t.kind) {
             case captiontargets::Kind::Caption:
                 setCaption(window.control<QObject>(qs(t.control)), text);
@@ -89,6 +92,8 @@ void Editor::applyTexts() {
             }
         }
     }
+    if (only) return;
+    m_textsApplied = true;
     // The card status keeps what the last check found, said in the new language.
     if (m_state.CardFolderFound)
         m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))

@@ -57,13 +57,15 @@ KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
     nameKeys();
     main.installEventFilter(this);
 
-    // Quitting is closing the window shown: the same question about unsaved changes first.
-    for (EditorWindow* window : std::initializer_list<EditorWindow*>{
-             &main, &editor.ini(), &editor.commands(), &editor.photo()}) {
-        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+    // Quitting is closing the window shown: the same question about unsaved changes first. The
+    // windows built later get the key when they are.
+    const auto quitKey = [](EditorWindow& window) {
+        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
         quit->setContext(Qt::WindowShortcut);
-        connect(quit, &QShortcut::activated, window, &QWidget::close);
-    }
+        connect(quit, &QShortcut::activated, &window, &QWidget::close);
+    };
+    for (EditorWindow* window : editor.builtWindows()) quitKey(*window);
+    connect(&editor, &Editor::windowBuilt, this, quitKey);
 }
 
 void KeyboardShortcuts::nameKeys() {

@@ -28,20 +28,25 @@ Screenshots::Screenshots(Editor& editor) : m_editor(editor) {
                 PreviewView* preview = main.preview();
                 shoot(main, preview->grab(preview->rect()).toImage(), *capture, *cutOut);
             });
-    LanceurPhoto& studio = editor.photo();
-    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot01")), &QPushButton::clicked,
-            this, [this, &studio, capture2, cutOut2] {
-                // The handheld with its two screens, left of the options panel: drawn by the same
-                // painter as the command line's picture of a skin.
-                PreviewView* preview = studio.preview();
-                shoot(studio,
-                      scenepainter::renderStudio(*preview->scene(), preview->deviceColours()),
-                      *capture2, *cutOut2);
-            });
     connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked,
             this, [this, &main] { openFolder(main); });
-    connect(studio.control<QPushButton>(QStringLiteral("CmdScreenshot02")), &QPushButton::clicked,
-            this, [this, &studio] { openFolder(studio); });
+
+    // The studio's buttons, once the studio is built.
+    connect(&editor, &Editor::windowBuilt, this, [this, capture2, cutOut2](EditorWindow& window) {
+        auto* studio = qobject_cast<LanceurPhoto*>(&window);
+        if (!studio) return;
+        connect(studio->control<QPushButton>(QStringLiteral("CmdScreenshot01")),
+                &QPushButton::clicked, this, [this, studio, capture2, cutOut2] {
+                    // The handheld with its two screens, left of the options panel: drawn by the
+                    // same painter as the command line's picture of a skin.
+                    PreviewView* preview = studio->preview();
+                    shoot(*studio,
+                          scenepainter::renderStudio(*preview->scene(), preview->deviceColours()),
+                          *capture2, *cutOut2);
+                });
+        connect(studio->control<QPushButton>(QStringLiteral("CmdScreenshot02")),
+                &QPushButton::clicked, this, [this, studio] { openFolder(*studio); });
+    });
 }
 
 QString Screenshots::targetFile() const {

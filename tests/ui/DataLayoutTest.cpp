@@ -60,8 +60,10 @@ quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.c
 qint32 s32(const QByteArray& b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
 quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
+// An editor picture of the resources: a PNG, or a bitmap where it is drawn at first paint.
 QImage resource(const QString& name) {
-    return QImage(QStringLiteral(":/resources/%1.png").arg(name));
+    const QString png = QStringLiteral(":/resources/%1.png").arg(name);
+    return QImage(QFile::exists(png) ? png : QStringLiteral(":/resources/%1.bmp").arg(name));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void buildWelcome(QWidget* page) {
                 QRect(8, 30, 441, 24), LabelLook::Title);
 
     ImageElement* banner = form::image(page, QStringLiteral("Image1"), QRect(8, 60, 441, 417));
-    banner->setImageFile(QStringLiteral(":/resources/Image1.png"));
+    banner->setImageFile(QStringLiteral(":/resources/Image1.bmp"));
     form::label(page, QStringLiteral("Label1"), designText("CMD63"), QRect(24, 398, 409, 17));
     link(page, QStringLiteral("LabelLiens01"),
          QStringLiteral("https://forum.scds1-skins.example.org/"), QRect(24, 422, 300, 17));
