@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -23,7 +24,9 @@
 #include "app/Screenshots.h"
 #include "app/SkinSaving.h"
 #include "core/archive/SkinArchive.h"
+#include "core/colours/ColourRows.h"
 #include "core/preview/SkinPreviewObserver.h"
+#include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/StringViews.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -122,7 +125,6 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     setLook();
     m_state.paths = m_setup.paths;
     m_lanceur = std::make_unique<Lanceur>();
-    m_ini = std::make_unique<LanceurINI>();
     m_scratch = std::make_unique<LanceurAPP>();
     wireWindows();
     wireNavigation();
@@ -134,13 +136,11 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireHistory();
     // Parts of the editor, one line each:
     m_parts.push_back(std::make_unique<ScreenPictures>(*this));
-    m_parts.push_back(std::make_unique<MenuBackground>(*this));
     m_parts.push_back(std::make_unique<Jingles>(*this));
     m_parts.push_back(std::make_unique<SkinSaving>(*this));
     m_saving = static_cast<SkinSaving*>(m_parts.back().get());
     m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
-    m_parts.push_back(std::make_unique<ColourPicker>(*this));
     m_parts.push_back(std::make_unique<RecentSkins>(*this));
     m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
     auto thumbnails = std::make_unique<CollectionThumbnails>(
@@ -168,6 +168,36 @@ void Editor::windowReady(EditorWindow& window) {
     connect(&window, &EditorWindow::closed, this, &Editor::endProgram);
     if (m_textsApplied) applyTexts(&window);
     emit windowBuilt(window);
+}
+
+LanceurINI& Editor::ini() {
+    if (m_ini) return *m_ini;
+    m_ini = std::make_unique<LanceurINI>();
+    LanceurINI& window = *m_ini;
+    window.control<PictureBox>(qs(skinlayout::submenu.working))->bind(m_skin);
+    window.control<PictureBox>(qs(skinlayout::submenu.source))->bind(m_skin);
+    // Its fields show the skin's texts as they are now, before typing in them edits the skin.
+    for (std::string_view name : skinini::fieldOrder()) {
+        QLineEdit* field = window.findChild<QLineEdit*>(qs(name));
+        if (!field || m_skinFields.contains(qs(name))) continue;
+        limitField(*field, name);
+        field->setText(m_skin.text(qs(name)));
+        bindField(*field, qs(name));
+    }
+    for (const colourrows::Row& row : colourrows::all())
+        showColourRow(row, m_skin.text(qs(row.field)));
+    new SkinPreviewObserver(*window.preview()->scene(), m_skin);
+    writeClockCaption();
+    fillCollectionLists({window.control<QComboBox>(QStringLiteral("Cbsunmenu"))},
+                        collectionNames());
+    connect(window.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+            [this] { showInstead(*m_lanceur, *m_ini); });
+    auto menuBackground = std::make_unique<MenuBackground>(*this);
+    m_menuBackground = menuBackground.get();
+    m_parts.push_back(std::move(menuBackground));
+    m_parts.push_back(std::make_unique<ColourPicker>(*this));
+    windowReady(window);
+    return window;
 }
 
 LanceurCommandesIcones& Editor::commands() {
@@ -201,13 +231,18 @@ LanceurPhoto& Editor::photo() {
 
 void Editor::wireWindows() {
     windowReady(*m_lanceur);
-    windowReady(*m_ini);
 
     Lanceur& main = *m_lanceur;
     connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked,
-            this, [this] { showInstead(*m_ini, *m_lanceur); });
-    connect(m_ini->control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
-            [this] { showInstead(*m_lanceur, *m_ini); });
+            this, [this] { showInstead(ini(), *m_lanceur); });
+    // A picture dropped on the menu of the main window's preview goes to the menu background,
+    // whether or not the colour editor was shown yet.
+    addPreviewDrop(
+        QStringLiteral("ImgsubmenuA"), [this] { return m_skin.menuPicture(); },
+        [this](const QString& path) {
+            ini();
+            m_menuBackground->importFile(path);
+        });
     connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")),
             &QPushButton::clicked, this, [this] {
                 commands().show();

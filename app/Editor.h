@@ -19,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class SkinArchive;
 class SkinSaving;
+class MenuBackground;
 class CollectionThumbnails;
 namespace colourrows {
 struct Row;
@@ -77,9 +78,10 @@ public:
     // The skin being edited; the windows are views of it.
     Skin& skin() { return m_skin; }
     Lanceur& lanceur() { return *m_lanceur; }
-    LanceurINI& ini() { return *m_ini; }
-    // The chooser of commands and icons and the photo studio are built the first time they are
-    // asked for (shown, mostly), then kept: they show the skin as it is by then.
+    LanceurINI& ini();
+    // The colour editor, the chooser of commands and icons and the photo studio are built the
+    // first time they are asked for (shown, mostly), then kept: they show the skin as it is by
+    // then.
     LanceurCommandesIcones& commands();
     LanceurPhoto& photo();
     // The editor's windows built so far, the main window first.
@@ -182,7 +184,12 @@ private:
     // What every window gets once built: the close question, the end of the program when it
     // closes, the texts of the language in use; then windowBuilt.
     void windowReady(EditorWindow& window);
+    // The field of a skin.ini key; none while the colour editor holding it is not built.
     QLineEdit* skinField(std::string_view field) const;
+    // What a field takes: the file's code page, and no longer than the card's shell reads.
+    static void limitField(QLineEdit& field, std::string_view name);
+    // Makes `field` the view of the skin's text `key`: typing in it edits the skin.
+    void bindField(QLineEdit& field, const QString& key);
 
     // The colour editor's swatch and text sample of `row` for the text `text`.
     void showColourRow(const colourrows::Row& row, const QString& text);
@@ -212,6 +219,7 @@ private:
     QList<PreviewDrop> m_previewDrops;
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
+    MenuBackground* m_menuBackground = nullptr;  // one of m_parts, once the colour editor is
     SkinSaving* m_saving = nullptr;  // one of m_parts: saves when a question's "Save" asks
     CollectionThumbnails* m_thumbnails = nullptr;  // one of m_parts: the list's pictures
     bool m_ended = false;

@@ -49,7 +49,7 @@ QList<QComboBox*> Editor::collectionLists() const {
         lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
     lists += commandsLists();
     lists.append(m_lanceur->control<QComboBox>(QStringLiteral("CbINI")));
-    lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
+    if (m_ini) lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
     return lists;
 }
 

@@ -87,13 +87,10 @@ void Editor::bindSkin() {
         m_lanceur->control<PictureBox>(qs(screen.working))->bind(m_skin);
         m_lanceur->control<PictureBox>(qs(screen.source))->bind(m_skin);
     }
-    m_ini->control<PictureBox>(qs(skinlayout::submenu.working))->bind(m_skin);
-    m_ini->control<PictureBox>(qs(skinlayout::submenu.source))->bind(m_skin);
 
     // The three previews, and the information tab's excerpt of the information screen.
-    // (The studio's preview is made with the studio.)
-    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview()})
-        new SkinPreviewObserver(*view->scene(), m_skin);
+    // (The colour editor's and the studio's previews are made with their windows.)
+    new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
     auto* excerpt = m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"));
     const QString client = QStringLiteral("imgclient");
     auto showExcerpt = [this, excerpt, client] {
@@ -104,25 +101,28 @@ void Editor::bindSkin() {
     });
     showExcerpt();
 
-    // Texts: the information fields, the colour fields and the menu background line.
+    // Texts: the information fields, the colour fields and the menu background line. The skin
+    // starts with each of them, empty where its field is (the colour editor's fields are bound
+    // when it is built).
     for (std::string_view name : skinini::fieldOrder()) {
         QLineEdit* field = skinField(name);
-        const QString key = qs(name);
-        m_skinFields.insert(key, field);
-        m_skin.setText(key, field->text());
-        // What the user types is an edit of the field; keystrokes in one field merge into one
-        // step. A field that follows the skin sets the text it already holds: no change.
-        connect(field, &QLineEdit::textChanged, &m_skin, [this, key](const QString& text) {
-            Skin::Edit edit(m_skin, Skin::EditKind::Text, key);
-            m_skin.setText(key, text);
-        });
+        m_skin.setText(qs(name), field ? field->text() : QString());
+        if (field) bindField(*field, qs(name));
     }
     connect(&m_skin, &Skin::textChanged, this, [this](const QString& key, const QString& text) {
         QLineEdit* field = m_skinFields.value(key);
         if (field && field->text() != text) field->setText(text);
     });
+}
 
-    m_skin.setMenuPicture(m_ini->control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+void Editor::bindField(QLineEdit& field, const QString& key) {
+    m_skinFields.insert(key, &field);
+    // What the user types is an edit of the field; keystrokes in one field merge into one step.
+    // A field that follows the skin sets the text it already holds: no change.
+    connect(&field, &QLineEdit::textChanged, &m_skin, [this, key](const QString& text) {
+        Skin::Edit edit(m_skin, Skin::EditKind::Text, key);
+        m_skin.setText(key, text);
+    });
 }
 
 void Editor::bindProgressSize(LanceurCommandesIcones& window) {

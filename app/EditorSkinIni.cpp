@@ -55,8 +55,14 @@ protected:
 }  // namespace
 
 QLineEdit* Editor::skinField(std::string_view field) const {
-    EditorWindow& window = isInfoField(field) ? static_cast<EditorWindow&>(*m_lanceur) : *m_ini;
-    return window.control<QLineEdit>(qs(field));
+    EditorWindow* window =
+        isInfoField(field) ? static_cast<EditorWindow*>(m_lanceur.get()) : m_ini.get();
+    return window ? window->control<QLineEdit>(qs(field)) : nullptr;
+}
+
+void Editor::limitField(QLineEdit& field, std::string_view name) {
+    field.setMaxLength(skinini::maxFieldLength(name));
+    field.setValidator(new CodePageValidator(&field));
 }
 
 void Editor::SkinIniReader() {
@@ -98,11 +104,9 @@ void Editor::wireSkinIni() {
     // Every field written to skin.ini holds only what the file can: characters of its code page,
     // and no more of them than keeps its line within what the card's shell reads. A longer value
     // read from a file is cut to that length as it is put into the field.
-    for (const std::string_view name : skinini::fieldOrder()) {
-        QLineEdit* field = skinField(name);
-        field->setMaxLength(skinini::maxFieldLength(name));
-        field->setValidator(new CodePageValidator(field));
-    }
+    // (The colour editor's fields get the same when it is built.)
+    for (const std::string_view name : skinini::fieldOrder())
+        if (QLineEdit* field = skinField(name)) limitField(*field, name);
 
     connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this,
             [this] {
@@ -182,7 +186,7 @@ void Editor::wireSkinIni() {
 
 void Editor::showColourRow(const colourrows::Row& row, const QString& text) {
     const std::optional<QColor> c = skinpreview::colourOf(row, text);
-    if (!c) return;
+    if (!c || !m_ini) return;
     m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];

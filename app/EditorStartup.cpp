@@ -80,7 +80,8 @@ void Editor::StartupSequence() {
 
 void Editor::writeClockCaption() {
     const QString caption = m_state.clock.caption();
-    for (PreviewView* view : {m_lanceur->preview(), m_ini->preview()}) {
+    for (PreviewView* view : {m_lanceur->preview(), m_ini ? m_ini->preview() : nullptr}) {
+        if (!view) continue;
         view->element(QStringLiteral("TTitleD_Text"))->setText(caption);
         view->element(QStringLiteral("TTitleA_TextShadow(1)"))->setText(caption);
     }

@@ -53,9 +53,6 @@ MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
         [this](const QString& path, QPoint) {
             if (canImport()) importFile(path);
         });
-    editor.addPreviewDrop(
-        QStringLiteral("ImgsubmenuA"), [this] { return canImport(); },
-        [this](const QString& path) { importFile(path); });
 
     // A drag of the mouse moves the picture as the arrows do, in one step of the history.
     connect(working, &PictureBox::dragStarted, this, [this] {

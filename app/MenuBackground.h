@@ -16,11 +16,13 @@ class MenuBackground : public QObject {
 public:
     explicit MenuBackground(Editor& editor);
 
+    // Imports the picture file `path` as the menu background, as "Importer" does.
+    void importFile(const QString& path);
+
 private:
     void applyOption();
     void choose();
     void import();
-    void importFile(const QString& path);
     bool canImport() const;
     void nudge(QPoint direction);
     void placeAt(QPoint at);

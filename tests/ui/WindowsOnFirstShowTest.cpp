@@ -1,4 +1,5 @@
-// The chooser of commands and icons and the photo studio are built the first time they are shown.
+// The colour editor, the chooser of commands and icons and the photo studio are built the first
+// time they are shown.
 // Built late, they show the skin as it is by then, in the language chosen by then, and take part
 // in undo and the close question as the windows built at start do.
 #include <QApplication>
@@ -54,11 +55,16 @@ private slots:
     void theStudioAndTheChooserAreBuiltWhenFirstShown() {
         Started s;
         Editor& e = *s.e;
+        QVERIFY(!exists("LanceurINI"));
         QVERIFY(!exists("LanceurPhoto"));
         QVERIFY(!exists("LanceurCommandesIcones"));
 
-        // Changes made before they exist: a colour, a picture, the language.
+        // Changes made before they exist: a colour (the colour editor shown for it), a picture,
+        // the language.
+        s.click(s.main(), "CmdEditAvancee");
+        QVERIFY(e.ini().isVisible());
         e.ini().control<QLineEdit>(QStringLiteral("ClientBG"))->setText(QStringLiteral("0000FF"));
+        s.click(e.ini(), "CmdBack");
         s.main().wizard()->setCurrentIndex(3);
         const QString path = s.f.data(QStringLiteral("Pictures/client.bmp"));
         saveImage(path, filled(QSize(256, 192), Qt::red));
