@@ -2,10 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -132,8 +133,13 @@ void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& names,
             QStringLiteral("QPushButton { background: black; color: white; border: none;"
                            " font-size: 7pt; padding: 0; }"
                            "QPushButton:disabled { color: #606060; }"));
-        if (QFile::exists(QString::fromLatin1(pictures[i]))) {
-            b->setIcon(QIcon(QString::fromLatin1(pictures[i])));
+        // The four arrows are decoded once for all the crosses of the windows.
+        const QString picture = QString::fromLatin1(pictures[i]);
+        QPixmap arrow;
+        if (!QPixmapCache::find(picture, &arrow) && arrow.load(picture))
+            QPixmapCache::insert(picture, arrow);
+        if (!arrow.isNull()) {
+            b->setIcon(QIcon(arrow));
             b->setIconSize(QSize(17, 17));
         } else {
             b->setText(QString::fromUtf8(glyphs[i]));
