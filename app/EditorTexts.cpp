@@ -7,7 +7,7 @@
 #include "app/Editor.h"
 #include "app/QtTranslation.h"
 #include "core/preview/PreviewElement.h"
-#include "core/text/CaptionTargets.h"
+#include "ui/text/CaptionTargets.h"
 #include "core/text/LanguageFile.h"
 #include "core/text/LanguageKeys.h"
 #include "core/text/OptionsFile.h"

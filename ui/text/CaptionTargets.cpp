@@ -1,4 +1,4 @@
-#include "core/text/CaptionTargets.h"
+#include "ui/text/CaptionTargets.h"
 
 namespace captiontargets {
 
