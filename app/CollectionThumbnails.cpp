@@ -50,6 +50,8 @@ void CollectionThumbnails::start() {
         if (m_shown.contains(folder)) m_list.item(i)->setIcon(QPixmap::fromImage(m_shown[folder]));
     }
     ++*m_pending;
+    // Qt 6 draws pictures and text into a QImage from any thread; only the icons, which are
+    // pixmaps, are made back in the window thread.
     m_pool.start([this, skins, cancel = m_cancel, pending = m_pending,
                   cache = m_paths.cache() + QStringLiteral("Thumbnails/"),
                   defaults = m_paths.defaultSkin()] {
