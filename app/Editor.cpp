@@ -139,7 +139,9 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<Jingles>(*this));
     m_parts.push_back(std::make_unique<SkinSaving>(*this));
     m_saving = static_cast<SkinSaving*>(m_parts.back().get());
-    m_parts.push_back(std::make_unique<PreviewOptions>(*this, *m_lanceur, *m_lanceur->preview()));
+    m_parts.push_back(std::make_unique<PreviewOptions>(m_lanceur->displayOptions(),
+                                                       *m_lanceur->preview(), displaySettings(),
+                                                       m_lanceur->objectName()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
     m_parts.push_back(std::make_unique<RecentSkins>(*this));
     m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
@@ -153,6 +155,10 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
 Editor::~Editor() = default;
 
 void Editor::showMainWindow() { m_lanceur->show(); }
+
+QString Editor::displaySettings() const {
+    return m_state.paths.userData() + QStringLiteral("Display.ini");
+}
 
 QList<EditorWindow*> Editor::builtWindows() const {
     QList<EditorWindow*> windows;
@@ -224,7 +230,8 @@ LanceurPhoto& Editor::photo() {
     new SkinPreviewObserver(*studio.preview()->scene(), m_skin);
     connect(studio.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_photo); });
-    m_parts.push_back(std::make_unique<PreviewOptions>(*this, studio, *studio.preview()));
+    m_parts.push_back(std::make_unique<PreviewOptions>(studio.displayOptions(), *studio.preview(),
+                                                       displaySettings(), studio.objectName()));
     windowReady(studio);
     return studio;
 }

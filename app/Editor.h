@@ -184,6 +184,8 @@ private:
     // What every window gets once built: the close question, the end of the program when it
     // closes, the texts of the language in use; then windowBuilt.
     void windowReady(EditorWindow& window);
+    // The file the previews' display settings (the console's colours) are kept in.
+    QString displaySettings() const;
     // The field of a skin.ini key; none while the colour editor holding it is not built.
     QLineEdit* skinField(std::string_view field) const;
     // What a field takes: the file's code page, and no longer than the card's shell reads.

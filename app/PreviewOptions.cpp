@@ -4,13 +4,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <array>
 #include <cmath>
 
-#include "app/Editor.h"
 #include "core/preview/DisplayOptions.h"
 #include "core/preview/PreviewElement.h"
 #include "ui/widgets/DisplayOptions.h"
-#include "ui/widgets/EditorWindow.h"
 #include "ui/widgets/PreviewView.h"
 
 namespace {
@@ -26,15 +25,13 @@ const QStringList dropDownGroup = {
 
 }  // namespace
 
-PreviewOptions::PreviewOptions(Editor& editor, EditorWindow& window, PreviewView& preview)
-    : m_window(window),
-      m_preview(preview),
-      m_studio(preview.scene()->kind() == PreviewScene::Kind::Studio) {
+PreviewOptions::PreviewOptions(const DisplayOptionControls& controls, PreviewView& preview,
+                               const QString& settingsFile, const QString& settingsGroup)
+    : m_controls(controls), m_preview(preview) {
     // The console's colours: shown on this window's preview only, and kept for the next start
     // in the user's display settings (no skin file changes).
-    auto* console = window.control<QCheckBox>(QStringLiteral("ChkCouleursConsole"));
-    const QString settingsFile = editor.state().paths.userData() + QStringLiteral("Display.ini");
-    const QString key = window.objectName() + QStringLiteral("/ConsoleColours");
+    QCheckBox* console = controls.consoleColours;
+    const QString key = settingsGroup + QStringLiteral("/ConsoleColours");
     console->setChecked(QSettings(settingsFile, QSettings::IniFormat).value(key, false).toBool());
     m_preview.setDeviceColours(console->isChecked());
     connect(console, &QCheckBox::toggled, this, [this, settingsFile, key](bool on) {
@@ -46,31 +43,22 @@ PreviewOptions::PreviewOptions(Editor& editor, EditorWindow& window, PreviewView
     for (const QString& name : dropDownGroup)
         if (PreviewElement* e = m_preview.element(name)) m_defaultX.insert(name, e->rect().x());
 
-    auto box = [this](const char* name) {
-        return m_window.control<QCheckBox>(QString::fromLatin1(name));
-    };
     // Each box applies its effect whenever its value changes, by a click or by a view.
-    for (const displayoptions::Box& b : displayoptions::boxes)
-        connect(box(b.name), &QCheckBox::toggled, this, [this, name = b.name](bool on) {
-            displayoptions::applyBox(*m_preview.scene(), name, on);
-        });
+    for (std::size_t i = 0; i < controls.boxes.size(); ++i)
+        connect(controls.boxes[i], &QCheckBox::toggled, this,
+                [this, name = displayoptions::boxes[i].name](bool on) {
+                    displayoptions::applyBox(*m_preview.scene(), name, on);
+                });
 
-    auto button = [this](const char* name) {
-        return m_window.control<QPushButton>(QString::fromLatin1(name));
-    };
-    connect(button("CmdCurseur01"), &QPushButton::clicked, this, [this] { moveDropDown(-1); });
-    connect(button("CmdCurseur02"), &QPushButton::clicked, this, [this] { moveDropDown(1); });
-    connect(button("CmdCurseur03"), &QPushButton::clicked, this, [this] { resetDropDown(); });
+    connect(controls.dropDownLeft, &QPushButton::clicked, this, [this] { moveDropDown(-1); });
+    connect(controls.dropDownRight, &QPushButton::clicked, this, [this] { moveDropDown(1); });
+    connect(controls.dropDownDefault, &QPushButton::clicked, this, [this] { resetDropDown(); });
 
     // The fill of the 256-pixel progress bar.
-    const std::pair<const char*, double> fills[] = {{"CmdProg01", 0.0},
-                                                    {"CmdProg05", 0.3},
-                                                    {"CmdProg02", 0.5},
-                                                    {"CmdProg04", 0.7},
-                                                    {"CmdProg03", 1.0}};
-    for (const auto& [name, share] : fills) {
-        const int width = int(std::lround(256 * share));
-        connect(button(name), &QPushButton::clicked, this, [this, width] {
+    constexpr std::array<double, 5> fills{0.0, 0.3, 0.5, 0.7, 1.0};
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const int width = int(std::lround(256 * fills[i]));
+        connect(controls.progressFills[i], &QPushButton::clicked, this, [this, width] {
             if (PreviewElement* fill = m_preview.element(QStringLiteral("imgprgbara"))) {
                 QRect r = fill->rect();
                 r.setWidth(width);
@@ -79,10 +67,8 @@ PreviewOptions::PreviewOptions(Editor& editor, EditorWindow& window, PreviewView
         });
     }
 
-    if (m_studio)
-        for (const char* view : {"OptAFF01", "OptAFF02", "OptAFF03"})
-            connect(m_window.control<QRadioButton>(QString::fromLatin1(view)),
-                    &QRadioButton::clicked, this, &PreviewOptions::applyView);
+    for (QRadioButton* view : controls.views)
+        if (view) connect(view, &QRadioButton::clicked, this, &PreviewOptions::applyView);
 }
 
 void PreviewOptions::moveDropDown(int dx) {
@@ -106,21 +92,19 @@ void PreviewOptions::resetDropDown() {
 void PreviewOptions::setBoxes(const QStringList& usable) {
     // A usable box is enabled and takes its starting value; the others are disabled and unchecked.
     // Each box whose value changes applies its effect.
-    for (const displayoptions::Box& b : displayoptions::boxes) {
-        const QString name = QString::fromLatin1(b.name);
-        auto* box = m_window.control<QCheckBox>(name);
-        box->setEnabled(usable.contains(name));
-        box->setChecked(usable.contains(name) && b.checked);
+    for (std::size_t i = 0; i < m_controls.boxes.size(); ++i) {
+        const displayoptions::Box& b = displayoptions::boxes[i];
+        const bool kept = usable.contains(QString::fromLatin1(b.name));
+        m_controls.boxes[i]->setEnabled(kept);
+        m_controls.boxes[i]->setChecked(kept && b.checked);
     }
 }
 
 void PreviewOptions::applyView() {
-    auto checked = [this](const char* name) {
-        return m_window.control<QRadioButton>(QString::fromLatin1(name))->isChecked();
-    };
     using displayoptions::View;
-    const View view = checked("OptAFF02")   ? View::Logo
-                      : checked("OptAFF03") ? View::Client
-                                            : View::Standard;
+    const auto& views = m_controls.views;
+    const View view = views[1]->isChecked()   ? View::Logo
+                      : views[2]->isChecked() ? View::Client
+                                              : View::Standard;
     setBoxes(displayoptions::applyView(*m_preview.scene(), view));
 }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
-class Editor;
-class EditorWindow;
+#include "ui/widgets/DisplayOptions.h"
+
 class PreviewView;
 
 // The display options of a preview (main window or photo studio): nine check boxes that show
@@ -15,7 +15,10 @@ class PreviewOptions : public QObject {
     Q_OBJECT
 
 public:
-    PreviewOptions(Editor& editor, EditorWindow& window, PreviewView& preview);
+    // Works `controls` on `preview`. The console's colours are kept for the next start in the
+    // settings file `settingsFile`, under `settingsGroup` (the window's name).
+    PreviewOptions(const DisplayOptionControls& controls, PreviewView& preview,
+                   const QString& settingsFile, const QString& settingsGroup);
 
 private:
     void moveDropDown(int dx);
@@ -24,8 +27,7 @@ private:
     // The check boxes that stay usable in a view; the others are disabled and unchecked.
     void setBoxes(const QStringList& usable);
 
-    EditorWindow& m_window;
+    const DisplayOptionControls& m_controls;
     PreviewView& m_preview;
-    bool m_studio;
     QHash<QString, int> m_defaultX;  // where "Defaut" puts the drop-down group
 };

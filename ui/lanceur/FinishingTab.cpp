@@ -11,7 +11,7 @@
 
 namespace lanceurtabs {
 
-PreviewView* buildFinishing(QWidget* page) {
+PreviewView* buildFinishing(QWidget* page, DisplayOptionControls& options) {
     using form::LabelLook;
     form::label(page, QStringLiteral("Titre05"), designText("Titre05"), QRect(8, 30, 465, 22),
                 LabelLook::Title);
@@ -40,7 +40,7 @@ PreviewView* buildFinishing(QWidget* page) {
     form::button(page, QStringLiteral("cmdLanceurCommandesIcones2"), designText("CMD21"),
                  QRect(244, 178, 228, 23));
 
-    buildDisplayOptions(page, QPoint(8, 212), DisplayOptionsLayout::TwoColumns);
+    options = buildDisplayOptions(page, QPoint(8, 212), DisplayOptionsLayout::TwoColumns);
 
     form::label(page, QStringLiteral("STitre14"), designText("STitre14"), QRect(8, 390, 465, 17),
                 LabelLook::Heading);

@@ -34,17 +34,18 @@ LanceurPhoto::LanceurPhoto()
     form::label(this, QStringLiteral("Titre11"), QStringLiteral("Atelier Photo:"),
                 QRect(552, 8, 214, 24), LabelLook::Title);
     form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(552, 34, 214, 23));
-    const int y = buildDisplayOptions(this, QPoint(552, 66), DisplayOptionsLayout::OneColumn);
+    m_displayOptions = buildDisplayOptions(this, QPoint(552, 66), DisplayOptionsLayout::OneColumn);
+    const int y = m_displayOptions.bottom;
 
     form::label(this, QStringLiteral("STitre14"), designText("STitre14"), QRect(552, y, 214, 17),
                 LabelLook::Heading);
     QWidget* views = form::panel(this, QStringLiteral("FrameViews"), QRect(552, y + 18, 214, 60));
-    form::option(views, QStringLiteral("OptAFF01"), designText("CMD50"), QRect(4, 0, 210, 19),
-                 true);
-    form::option(views, QStringLiteral("OptAFF02"), designText("CMD51"), QRect(4, 20, 210, 19),
-                 false);
-    form::option(views, QStringLiteral("OptAFF03"), designText("CMD52"), QRect(4, 40, 210, 19),
-                 false);
+    m_displayOptions.views = {form::option(views, QStringLiteral("OptAFF01"), designText("CMD50"),
+                                           QRect(4, 0, 210, 19), true),
+                              form::option(views, QStringLiteral("OptAFF02"), designText("CMD51"),
+                                           QRect(4, 20, 210, 19), false),
+                              form::option(views, QStringLiteral("OptAFF03"), designText("CMD52"),
+                                           QRect(4, 40, 210, 19), false)};
     form::button(this, QStringLiteral("CmdScreenshot01"), QStringLiteral("Screenshot"),
                  QRect(552, y + 82, 214, 25));
     form::button(this, QStringLiteral("CmdScreenshot02"), designText("CMD39"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/DisplayOptions.h"
 #include "ui/widgets/EditorWindow.h"
 
 class PreviewView;
@@ -13,7 +14,9 @@ public:
     LanceurPhoto();
 
     PreviewView* preview() const override { return m_preview; }
+    const DisplayOptionControls& displayOptions() const { return m_displayOptions; }
 
 private:
     PreviewView* m_preview;
+    DisplayOptionControls m_displayOptions;
 };

@@ -1,14 +1,18 @@
 #include "ui/widgets/DisplayOptions.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
 #include "ui/widgets/DesignText.h"
 #include "ui/widgets/Form.h"
 
-int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout layout) {
+DisplayOptionControls buildDisplayOptions(QWidget* parent, QPoint origin,
+                                          DisplayOptionsLayout layout) {
     using form::LabelLook;
+    DisplayOptionControls controls;
     const bool two = layout == DisplayOptionsLayout::TwoColumns;
     const int x = origin.x();
     int y = origin.y();
@@ -23,15 +27,15 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
     for (int i = 0; i < 9; ++i) {
         const int column = two && i >= 5 ? 1 : 0;
         const int row = two && i >= 5 ? i - 5 : i;
-        form::checkBox(parent, QString::fromLatin1(options[i].name), designText(options[i].key),
-                       QRect(x + column * 236, y + row * 19, two ? 228 : width, 19),
-                       options[i].checked);
+        controls.boxes[std::size_t(i)] = form::checkBox(
+            parent, QString::fromLatin1(options[i].name), designText(options[i].key),
+            QRect(x + column * 236, y + row * 19, two ? 228 : width, 19), options[i].checked);
     }
     // The console's colours, a display option of its own that no view sets: last in the
     // second column, or last in the one column.
-    form::checkBox(parent, QStringLiteral("ChkCouleursConsole"), designText("CMD54"),
-                   two ? QRect(x + 236, y + 4 * 19, 228, 19) : QRect(x, y + 9 * 19, width, 19),
-                   false);
+    controls.consoleColours = form::checkBox(
+        parent, QStringLiteral("ChkCouleursConsole"), designText("CMD54"),
+        two ? QRect(x + 236, y + 4 * 19, 228, 19) : QRect(x, y + 9 * 19, width, 19), false);
     y += (two ? 5 : 10) * 19 + 8;
 
     const int half = two ? 228 : width;
@@ -40,9 +44,14 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
     const char* cursor[][2] = {
         {"CmdCurseur01", "CMD30"}, {"CmdCurseur02", "CMD31"}, {"CmdCurseur03", "CMD32"}};
     const int cursorWidth = (half - 6) / 3;
+    QPushButton* cursorButtons[3];
     for (int i = 0; i < 3; ++i)
-        form::button(parent, QString::fromLatin1(cursor[i][0]), designText(cursor[i][1]),
-                     QRect(x + i * (cursorWidth + 3), y + 20, cursorWidth, 23));
+        cursorButtons[i] =
+            form::button(parent, QString::fromLatin1(cursor[i][0]), designText(cursor[i][1]),
+                         QRect(x + i * (cursorWidth + 3), y + 20, cursorWidth, 23));
+    controls.dropDownLeft = cursorButtons[0];
+    controls.dropDownRight = cursorButtons[1];
+    controls.dropDownDefault = cursorButtons[2];
 
     const int progressX = two ? x + 236 : x;
     const int progressY = two ? y : y + 52;
@@ -55,7 +64,9 @@ int buildDisplayOptions(QWidget* parent, QPoint origin, DisplayOptionsLayout lay
                                  {"CmdProg03", "CMD37"}};
     const int progressWidth = (half - 8) / 5;
     for (int i = 0; i < 5; ++i)
-        form::button(parent, QString::fromLatin1(progress[i][0]), designText(progress[i][1]),
-                     QRect(progressX + i * (progressWidth + 2), progressY + 20, progressWidth, 23));
-    return progressY + 20 + 23 + 10;
+        controls.progressFills[std::size_t(i)] = form::button(
+            parent, QString::fromLatin1(progress[i][0]), designText(progress[i][1]),
+            QRect(progressX + i * (progressWidth + 2), progressY + 20, progressWidth, 23));
+    controls.bottom = progressY + 20 + 23 + 10;
+    return controls;
 }
