@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,7 +144,17 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
                                                        *m_lanceur->preview(), displaySettings(),
                                                        m_lanceur->objectName()));
     m_parts.push_back(std::make_unique<Screenshots>(*this));
-    m_parts.push_back(std::make_unique<RecentSkins>(*this));
+    auto recents =
+        std::make_unique<RecentSkins>(*m_lanceur->control<QComboBox>(QStringLiteral("CbRecents")),
+                                      m_state.paths, [this](const QString& skin) {
+                                          if (QFileInfo(skin).isDir())
+                                              openSkinFolder(skin);
+                                          else
+                                              openArchive(skin);
+                                      });
+    connect(this, &Editor::skinOpened, recents.get(), &RecentSkins::remember);
+    connect(this, &Editor::skinSaved, recents.get(), &RecentSkins::remember);
+    m_parts.push_back(std::move(recents));
     m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
     auto thumbnails = std::make_unique<CollectionThumbnails>(
         m_state.paths, *m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin")),

@@ -7,9 +7,7 @@
 #include <QHash>
 #include <QSaveFile>
 
-#include "app/Editor.h"
 #include "core/archive/SkinArchive.h"
-#include "ui/lanceur/Lanceur.h"
 
 namespace {
 
@@ -27,18 +25,15 @@ bool isSkin(const QString& path) {
 
 }  // namespace
 
-RecentSkins::RecentSkins(Editor& editor) : m_editor(editor) {
-    auto* list = editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
-    connect(list, &QComboBox::activated, this, &RecentSkins::open);
-    connect(&editor, &Editor::skinOpened, this, &RecentSkins::remember);
-    connect(&editor, &Editor::skinSaved, this, &RecentSkins::remember);
+RecentSkins::RecentSkins(QComboBox& list, const AppPaths& paths,
+                         std::function<void(const QString&)> open)
+    : m_list(list), m_paths(paths), m_open(std::move(open)) {
+    connect(&m_list, &QComboBox::activated, this, &RecentSkins::open);
     read();
     show();
 }
 
-QString RecentSkins::file() const {
-    return m_editor.state().paths.userData() + QStringLiteral("Recents.txt");
-}
+QString RecentSkins::file() const { return m_paths.userData() + QStringLiteral("Recents.txt"); }
 
 void RecentSkins::read() {
     m_folders.clear();
@@ -56,7 +51,7 @@ void RecentSkins::read() {
 }
 
 void RecentSkins::write() const {
-    const AppPaths& paths = m_editor.state().paths;
+    const AppPaths& paths = m_paths;
     if (!paths.makeUserFolder(paths.userData())) return;
     QSaveFile out(file());
     if (!out.open(QIODevice::WriteOnly)) return;
@@ -68,7 +63,7 @@ void RecentSkins::remember(const QString& folder) {
     if (!isSkin(folder)) return;
     const QString key = folderKey(folder);
     // The default skin is where every new skin starts from, not a skin of the user's.
-    if (key == folderKey(m_editor.state().DefaultSkin())) return;
+    if (key == folderKey(m_paths.defaultSkin())) return;
     // The list is read again first: another running editor may have added to it meanwhile.
     read();
     m_folders.removeAll(key);
@@ -79,7 +74,7 @@ void RecentSkins::remember(const QString& folder) {
 }
 
 void RecentSkins::show() {
-    auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
+    QComboBox* list = &m_list;
     list->clear();
     QStringList shown;
     for (const QString& folder : m_folders)
@@ -99,15 +94,12 @@ void RecentSkins::show() {
 }
 
 void RecentSkins::open(int index) {
-    auto* list = m_editor.lanceur().control<QComboBox>(QStringLiteral("CbRecents"));
+    QComboBox* list = &m_list;
     const QString folder = list->itemData(index).toString();
     if (!isSkin(folder)) {
         // Gone since the list was filled: it is no longer offered.
         show();
         return;
     }
-    if (QFileInfo(folder).isDir())
-        m_editor.openSkinFolder(folder);
-    else
-        m_editor.openArchive(folder);
+    m_open(folder);
 }
