@@ -4,14 +4,13 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/Editor.h"
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/PictureBox.h"
 
-ColourPicker::ColourPicker(Editor& editor) : m_window(editor.ini()) {
+ColourPicker::ColourPicker(LanceurINI& window) : m_window(window) {
     // Each slider first shows its own value; its value box is display only and is never read.
     const struct {
         const char* slider;

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class Editor;
 class LanceurINI;
 
 // The colour editor's RGB picker: three sliders make a colour shown as a skin colour text and
@@ -10,7 +9,7 @@ class LanceurINI;
 // change rule then recolours the swatch and the previews.
 class ColourPicker : public QObject {
 public:
-    explicit ColourPicker(Editor& editor);
+    explicit ColourPicker(LanceurINI& window);
 
 private:
     // Shows the colour of the three sliders in the swatch and the text box.

@@ -212,7 +212,7 @@ LanceurINI& Editor::ini() {
     auto menuBackground = std::make_unique<MenuBackground>(*this);
     m_menuBackground = menuBackground.get();
     m_parts.push_back(std::move(menuBackground));
-    m_parts.push_back(std::make_unique<ColourPicker>(*this));
+    m_parts.push_back(std::make_unique<ColourPicker>(window));
     windowReady(window);
     return window;
 }
