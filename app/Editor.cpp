@@ -137,7 +137,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     wireHistory();
     // Parts of the editor, one line each:
     m_parts.push_back(std::make_unique<ScreenPictures>(*this));
-    m_parts.push_back(std::make_unique<Jingles>(*this));
+    m_parts.push_back(
+        std::make_unique<Jingles>(*m_lanceur, m_skin, m_state.paths, m_state.TextTable));
     m_parts.push_back(std::make_unique<SkinSaving>(*this));
     m_saving = static_cast<SkinSaving*>(m_parts.back().get());
     m_parts.push_back(std::make_unique<PreviewOptions>(m_lanceur->displayOptions(),

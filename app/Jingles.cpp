@@ -4,9 +4,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "app/Editor.h"
+#include "core/state/AppPaths.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/LanguageTexts.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/AudioPlayer.h"
 #include "ui/widgets/Names.h"
@@ -18,7 +19,8 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 
 }  // namespace
 
-Jingles::Jingles(Editor& editor) : m_editor(editor) {
+Jingles::Jingles(Lanceur& main, Skin& skin, const AppPaths& paths, const LanguageTexts& texts)
+    : m_main(main), m_skin(skin), m_paths(paths), m_texts(texts) {
     wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", Source::Startup,
          skinlayout::startupJingle);
     wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02", Source::Shutdown,
@@ -27,10 +29,10 @@ Jingles::Jingles(Editor& editor) : m_editor(editor) {
 
 void Jingles::wire(const char* list, const char* import, const char* test, Source source,
                    std::string_view file) {
-    Lanceur& main = m_editor.lanceur();
+    Lanceur& main = m_main;
     auto* skins = main.control<QComboBox>(QString::fromLatin1(list));
     connect(skins, &QComboBox::activated, this, [this, skins, source, file](int index) {
-        const QString skin = m_editor.state().paths.collectionSkin(skins->itemText(index));
+        const QString skin = m_paths.collectionSkin(skins->itemText(index));
         take(source, file, filelookup::findNoCase(skin, qs(file)));
     });
     connect(main.control<QPushButton>(QString::fromLatin1(import)), &QPushButton::clicked, this,
@@ -40,32 +42,30 @@ void Jingles::wire(const char* list, const char* import, const char* test, Sourc
 }
 
 void Jingles::take(Source source, std::string_view file, const QString& candidate) {
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Jingle);
+    Skin::Edit edit(m_skin, Skin::EditKind::Jingle);
     if (isFile(candidate)) {
-        m_editor.skin().setJingle(source, candidate);
+        m_skin.setJingle(source, candidate);
     } else {
-        const QString fallback = filelookup::findFile(m_editor.state().DefaultSkin(), qs(file));
+        const QString fallback = filelookup::findFile(m_paths.defaultSkin(), qs(file));
         if (fallback.isEmpty()) return;
-        m_editor.skin().setJingle(source, fallback);
+        m_skin.setJingle(source, fallback);
     }
     play(source);
 }
 
 void Jingles::import(Source source, std::string_view file) {
-    const LanguageTexts& texts = m_editor.state().TextTable;
-    const std::optional<QString> chosen = prompts::openFile(
-        &m_editor.lanceur(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01026"),
-        QString(), texts.text(u"Code01027") + QStringLiteral(" (*.mp3)"));
+    const LanguageTexts& texts = m_texts;
+    const std::optional<QString> chosen =
+        prompts::openFile(&m_main, QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01026"),
+                          QString(), texts.text(u"Code01027") + QStringLiteral(" (*.mp3)"));
     if (!chosen) return;
     // Any existing file is taken as it is: neither copied nor checked for its format.
     take(source, file, *chosen);
 }
 
 void Jingles::play(Source source) {
-    const QString path = m_editor.skin().jingle(source);
+    const QString path = m_skin.jingle(source);
     if (isFile(path)) player()->play(path);
 }
 
-AudioPlayer* Jingles::player() const {
-    return m_editor.lanceur().control<AudioPlayer>(QStringLiteral("WMP1"));
-}
+AudioPlayer* Jingles::player() const { return m_main.control<AudioPlayer>(QStringLiteral("WMP1")); }

@@ -6,15 +6,19 @@
 
 #include "core/skin/Skin.h"
 
+class AppPaths;
 class AudioPlayer;
-class Editor;
+class LanguageTexts;
+class Lanceur;
 
 // The startup and shutdown jingles: which file will become each one (taken from a collection
 // skin or imported from anywhere) and playing it in the embedded player. Nothing is copied
 // until the skin is saved.
 class Jingles : public QObject {
 public:
-    explicit Jingles(Editor& editor);
+    // Works the jingle controls of `main` on `skin`; the collection and the default skin are
+    // found through `paths`, the import dialog speaks `texts`.
+    Jingles(Lanceur& main, Skin& skin, const AppPaths& paths, const LanguageTexts& texts);
 
 private:
     using Source = Skin::Jingle;
@@ -30,5 +34,8 @@ private:
 
     AudioPlayer* player() const;
 
-    Editor& m_editor;
+    Lanceur& m_main;
+    Skin& m_skin;
+    const AppPaths& m_paths;
+    const LanguageTexts& m_texts;
 };
