@@ -5,8 +5,9 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "app/Editor.h"
 #include "core/pictures/ImageFile.h"
+#include "core/skin/Skin.h"
+#include "core/state/AppPaths.h"
 #include "core/state/FileLookup.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
@@ -41,9 +42,8 @@ private:
 
 }  // namespace
 
-CommandSets::CommandSets(Editor& editor) : m_editor(editor) {
-    LanceurCommandesIcones& window = editor.commands();
-
+CommandSets::CommandSets(LanceurCommandesIcones& window, Skin& skin, const AppPaths& paths)
+    : m_window(window), m_skin(skin), m_paths(paths) {
     auto* commands = window.control<QComboBox>(QStringLiteral("CbCommandes"));
     connect(commands, &QComboBox::activated, this,
             [this, commands](int index) { takeCommandSet(commands->itemText(index)); });
@@ -56,15 +56,15 @@ CommandSets::CommandSets(Editor& editor) : m_editor(editor) {
 }
 
 QString CommandSets::collectionSkin(const QString& name) const {
-    return m_editor.state().paths.collectionSkin(name);
+    return m_paths.collectionSkin(name);
 }
 
 void CommandSets::takeCommandSet(const QString& name) {
-    LanceurCommandesIcones& window = m_editor.commands();
+    LanceurCommandesIcones& window = m_window;
     const DisabledWhile busy(window);
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Set, QStringLiteral("commands"));
+    Skin::Edit edit(m_skin, Skin::EditKind::Set, QStringLiteral("commands"));
     const QString chosen = collectionSkin(name);
-    const QString fallback = m_editor.state().DefaultSkin();
+    const QString fallback = m_paths.defaultSkin();
 
     for (int i = 0; i < int(skinlayout::commandBitmaps.size()); ++i) {
         const skinlayout::CommandBitmap& command = skinlayout::commandBitmaps[i];
@@ -84,14 +84,14 @@ void CommandSets::takeCommandSet(const QString& name) {
             shown = imagefile::read(gif);
             if (!shown) return;
         }
-        m_editor.skin().setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
+        m_skin.setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
     }
 }
 
 void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-    auto* working = m_editor.commands().control<PictureBox>(qs(icon.working));
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Choice, qs(icon.working));
+    auto* working = m_window.control<PictureBox>(qs(icon.working));
+    Skin::Edit edit(m_skin, Skin::EditKind::Choice, qs(icon.working));
 
     std::optional<QImage> shown;
     if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
@@ -100,13 +100,13 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         working->setPicture(*bitmap);
         const QString gif = gifCompanion(own);
         shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
-        m_editor.skin().setCompanion(qs(icon.working), gif.isEmpty() || !shown ? QImage() : *shown);
-    } else if (const QString fallback = existingFile(m_editor.state().DefaultSkin(), file);
+        m_skin.setCompanion(qs(icon.working), gif.isEmpty() || !shown ? QImage() : *shown);
+    } else if (const QString fallback = existingFile(m_paths.defaultSkin(), file);
                !fallback.isEmpty()) {
         // The default skin's bitmap goes everywhere; its GIF is not looked for.
         shown = imagefile::read(fallback);
         if (!shown) return;
         working->setPicture(*shown);
-        m_editor.skin().setCompanion(qs(icon.working), QImage());
+        m_skin.setCompanion(qs(icon.working), QImage());
     }
 }

@@ -5,13 +5,16 @@
 
 #include "core/state/SkinLayout.h"
 
-class Editor;
+class AppPaths;
+class LanceurCommandesIcones;
+class Skin;
 
 // The chooser window's collection lists: the whole command set taken from one skin, each
 // file-type icon from any skin. Whatever a chosen skin lacks comes from the default skin.
 class CommandSets : public QObject {
 public:
-    explicit CommandSets(Editor& editor);
+    // Works the lists of `window` on `skin`; the skins are found through `paths`.
+    CommandSets(LanceurCommandesIcones& window, Skin& skin, const AppPaths& paths);
 
 private:
     // Replaces the 24 command bitmaps from the collection skin `name`, index by index.
@@ -21,5 +24,7 @@ private:
 
     QString collectionSkin(const QString& name) const;
 
-    Editor& m_editor;
+    LanceurCommandesIcones& m_window;
+    Skin& m_skin;
+    const AppPaths& m_paths;
 };

@@ -230,7 +230,7 @@ LanceurCommandesIcones& Editor::commands() {
     fillCollectionLists(commandsLists(), collectionNames());
     connect(window.control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_commands); });
-    m_parts.push_back(std::make_unique<CommandSets>(*this));
+    m_parts.push_back(std::make_unique<CommandSets>(window, m_skin, m_state.paths));
     windowReady(window);
     return window;
 }
