@@ -210,7 +210,8 @@ LanceurINI& Editor::ini() {
                         collectionNames());
     connect(window.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_ini); });
-    auto menuBackground = std::make_unique<MenuBackground>(*this);
+    auto menuBackground =
+        std::make_unique<MenuBackground>(window, m_skin, m_state.paths, m_state.TextTable);
     m_menuBackground = menuBackground.get();
     m_parts.push_back(std::move(menuBackground));
     m_parts.push_back(std::make_unique<ColourPicker>(window));

@@ -7,11 +7,12 @@
 #include <QSlider>
 #include <array>
 
-#include "app/Editor.h"
 #include "core/pictures/ImageFile.h"
 #include "core/skin/ScreenPlacing.h"
+#include "core/state/AppPaths.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/text/LanguageTexts.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
@@ -30,8 +31,9 @@ constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPo
 
 }  // namespace
 
-MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
-    LanceurINI& ini = editor.ini();
+MenuBackground::MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& paths,
+                               const LanguageTexts& texts)
+    : m_ini(ini), m_skin(skin), m_paths(paths), m_texts(texts) {
     // A click runs the option's steps even on the option already chosen: under the colour
     // option a click on it empties a picture imported meanwhile.
     for (const char* option : {"Option1", "Option2"})
@@ -56,18 +58,16 @@ MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
 
     // A drag of the mouse moves the picture as the arrows do, in one step of the history.
     connect(working, &PictureBox::dragStarted, this, [this] {
-        m_dragStart = m_editor.skin().offset(qs(skinlayout::submenu.working));
-        m_drag = std::make_unique<Skin::Edit>(m_editor.skin(), Skin::EditKind::Placement,
+        m_dragStart = m_skin.offset(qs(skinlayout::submenu.working));
+        m_drag = std::make_unique<Skin::Edit>(m_skin, Skin::EditKind::Placement,
                                               qs(skinlayout::submenu.working));
     });
     connect(working, &PictureBox::dragged, this, [this](QPoint movement) {
-        if (m_drag &&
-            m_editor.skin().offset(qs(skinlayout::submenu.working)) != m_dragStart + movement)
+        if (m_drag && m_skin.offset(qs(skinlayout::submenu.working)) != m_dragStart + movement)
             placeAt(m_dragStart + movement);
     });
     connect(working, &PictureBox::dragFinished, this, [this] { m_drag.reset(); });
 
-    Skin& skin = editor.skin();
     connect(&skin, &Skin::menuPictureChanged, this, [this] { showState(); });
     connect(&skin, &Skin::placeableChanged, this, [this](const QString& name) {
         if (name == qs(skinlayout::submenu.working)) showState();
@@ -75,20 +75,20 @@ MenuBackground::MenuBackground(Editor& editor) : m_editor(editor) {
     showState();
 }
 
-bool MenuBackground::canImport() const { return m_editor.skin().menuPicture(); }
+bool MenuBackground::canImport() const { return m_skin.menuPicture(); }
 
 PictureBox* MenuBackground::box(const char* name) const {
-    return m_editor.ini().control<PictureBox>(QString::fromLatin1(name));
+    return m_ini.control<PictureBox>(QString::fromLatin1(name));
 }
 
 void MenuBackground::showState() {
-    LanceurINI& ini = m_editor.ini();
-    const bool usePicture = m_editor.skin().menuPicture();
+    LanceurINI& ini = m_ini;
+    const bool usePicture = m_skin.menuPicture();
     ini.control<QRadioButton>(QString::fromLatin1(usePicture ? "Option2" : "Option1"))
         ->setChecked(true);
     ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->setEnabled(usePicture);
     ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))->setEnabled(usePicture);
-    const bool movable = m_editor.skin().isPlaceable(qs(skinlayout::submenu.working));
+    const bool movable = m_skin.isPlaceable(qs(skinlayout::submenu.working));
     for (const char* arrow : arrows)
         ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(movable);
     ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(movable);
@@ -96,9 +96,8 @@ void MenuBackground::showState() {
 }
 
 void MenuBackground::applyOption() {
-    Skin& skin = m_editor.skin();
-    const bool usePicture =
-        m_editor.ini().control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
+    Skin& skin = m_skin;
+    const bool usePicture = m_ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
     Skin::Edit edit(skin, Skin::EditKind::Mode, QStringLiteral("menu"));
     skin.setMenuPicture(usePicture);
     // Back to the plain colour: the box and the previews show only its background.
@@ -107,16 +106,15 @@ void MenuBackground::applyOption() {
 }
 
 void MenuBackground::choose() {
-    const QString name =
-        m_editor.ini().control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
-    const QString path = filelookup::findNoCase(m_editor.state().paths.collectionSkin(name),
-                                                qs(skinlayout::submenu.file));
+    const QString name = m_ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
+    const QString path =
+        filelookup::findNoCase(m_paths.collectionSkin(name), qs(skinlayout::submenu.file));
     std::optional<QImage> picture;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         picture = imagefile::read(path);
         if (!picture) return;  // an unreadable file leaves the picture, copies and arrows alone
     }
-    Skin& skin = m_editor.skin();
+    Skin& skin = m_skin;
     const QString working = qs(skinlayout::submenu.working);
     {
         Skin::Edit edit(skin, Skin::EditKind::Choice, working);
@@ -133,25 +131,25 @@ void MenuBackground::choose() {
 
 void MenuBackground::import() {
     // The screen pictures' import dialog, in the interface language.
-    const LanguageTexts& texts = m_editor.state().TextTable;
-    const std::optional<QString> chosen = prompts::openPicture(
-        &m_editor.ini(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
-        texts.text(u"Code01025") + QStringLiteral(" (*.jpg;*.bmp)"));
+    const LanguageTexts& texts = m_texts;
+    const std::optional<QString> chosen =
+        prompts::openPicture(&m_ini, QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
+                             texts.text(u"Code01025") + QStringLiteral(" (*.jpg;*.bmp)"));
     if (chosen) importFile(*chosen);
 }
 
 void MenuBackground::importFile(const QString& path) {
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(skinlayout::submenu.working));
-    screenplacing::importFile(m_editor.skin(), skinlayout::submenu, path);
+    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(skinlayout::submenu.working));
+    screenplacing::importFile(m_skin, skinlayout::submenu, path);
 }
 
 void MenuBackground::nudge(QPoint direction) {
-    const int step = m_editor.ini().control<QSlider>(QStringLiteral("SliderS"))->value();
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Placement, qs(skinlayout::submenu.working));
-    placeAt(m_editor.skin().offset(qs(skinlayout::submenu.working)) + direction * step);
+    const int step = m_ini.control<QSlider>(QStringLiteral("SliderS"))->value();
+    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(skinlayout::submenu.working));
+    placeAt(m_skin.offset(qs(skinlayout::submenu.working)) + direction * step);
 }
 
 void MenuBackground::placeAt(QPoint at) {
-    m_editor.skin().setOffset(qs(skinlayout::submenu.working), at);
-    screenplacing::compose(m_editor.skin(), skinlayout::submenu);
+    m_skin.setOffset(qs(skinlayout::submenu.working), at);
+    screenplacing::compose(m_skin, skinlayout::submenu);
 }

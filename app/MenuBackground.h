@@ -6,7 +6,9 @@
 
 #include "core/skin/Skin.h"
 
-class Editor;
+class AppPaths;
+class LanceurINI;
+class LanguageTexts;
 class PictureBox;
 
 // The drop-down menu background on the colour editor's first page: plain ClientBG colour or a
@@ -14,7 +16,9 @@ class PictureBox;
 // the file manager) and moved with four arrows or the mouse.
 class MenuBackground : public QObject {
 public:
-    explicit MenuBackground(Editor& editor);
+    // Works the menu background's controls of the colour editor `ini` on `skin`; the
+    // collection is found through `paths`, the import dialog speaks `texts`.
+    MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& paths, const LanguageTexts& texts);
 
     // Imports the picture file `path` as the menu background, as "Importer" does.
     void importFile(const QString& path);
@@ -32,7 +36,10 @@ private:
 
     PictureBox* box(const char* name) const;
 
-    Editor& m_editor;
+    LanceurINI& m_ini;
+    Skin& m_skin;
+    const AppPaths& m_paths;
+    const LanguageTexts& m_texts;
     QPoint m_dragStart;                  // where the picture stood when the mouse's drag began
     std::unique_ptr<Skin::Edit> m_drag;  // the drag is one edit from press to release
 };
