@@ -156,7 +156,10 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     connect(this, &Editor::skinOpened, recents.get(), &RecentSkins::remember);
     connect(this, &Editor::skinSaved, recents.get(), &RecentSkins::remember);
     m_parts.push_back(std::move(recents));
-    m_parts.push_back(std::make_unique<KeyboardShortcuts>(*this));
+    m_parts.push_back(std::make_unique<KeyboardShortcuts>(*m_lanceur));
+    // Ctrl+Q on every window, those built later as they are.
+    for (EditorWindow* window : builtWindows()) KeyboardShortcuts::addQuitKey(*window);
+    connect(this, &Editor::windowBuilt, this, &KeyboardShortcuts::addQuitKey);
     auto thumbnails = std::make_unique<CollectionThumbnails>(
         m_state.paths, *m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin")),
         *m_lanceur);

@@ -6,11 +6,8 @@
 #include <QShortcut>
 #include <QTabBar>
 
-#include "app/Editor.h"
-#include "ui/commands/LanceurCommandesIcones.h"
-#include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
-#include "ui/photo/LanceurPhoto.h"
+#include "ui/widgets/EditorWindow.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
@@ -24,8 +21,7 @@ QString named(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
-    Lanceur& main = editor.lanceur();
+KeyboardShortcuts::KeyboardShortcuts(Lanceur& main) {
     // Runs `act` on each of `keys` while the main window has the keyboard.
     auto bind = [&main, this](const QList<QKeySequence>& keys, const auto& act) {
         for (const QKeySequence& key : keys) {
@@ -56,16 +52,13 @@ KeyboardShortcuts::KeyboardShortcuts(Editor& editor) {
     bind(save, [wizard, saving] { wizard->setCurrentIndex(saving); });
     nameKeys();
     main.installEventFilter(this);
+}
 
-    // Quitting is closing the window shown: the same question about unsaved changes first. The
-    // windows built later get the key when they are.
-    const auto quitKey = [](EditorWindow& window) {
-        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
-        quit->setContext(Qt::WindowShortcut);
-        connect(quit, &QShortcut::activated, &window, &QWidget::close);
-    };
-    for (EditorWindow* window : editor.builtWindows()) quitKey(*window);
-    connect(&editor, &Editor::windowBuilt, this, quitKey);
+void KeyboardShortcuts::addQuitKey(EditorWindow& window) {
+    // Quitting is closing the window shown: the same question about unsaved changes first.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
+    quit->setContext(Qt::WindowShortcut);
+    connect(quit, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void KeyboardShortcuts::nameKeys() {

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <functional>
 
-class Editor;
+class EditorWindow;
+class Lanceur;
 
 // The main window's keyboard shortcuts: Ctrl+O opens a skin, Ctrl+S shows the saving tab,
 // Ctrl+PgUp / Ctrl+PgDown and Alt+Left / Alt+Right step through the wizard, F11 opens the
@@ -14,7 +15,10 @@ class Editor;
 // (Ctrl+Z and Ctrl+Shift+Z, undo and redo, work on every window: see Editor::wireHistory.)
 class KeyboardShortcuts : public QObject {
 public:
-    explicit KeyboardShortcuts(Editor& editor);
+    explicit KeyboardShortcuts(Lanceur& main);
+
+    // Ctrl+Q on `window`: closes it (the editor hands each of its windows here once built).
+    static void addQuitKey(EditorWindow& window);
 
 protected:
     // The keys' names follow the language of Qt's texts.
