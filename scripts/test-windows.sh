@@ -8,6 +8,10 @@
 #   3. the sample skins saved by the packaged trelvane-cli.exe convert under Wine and by the
 #      Linux build's trelvane-cli convert: the files must be byte for byte the same.
 # Closes with "windows: N passed, N failed" over the tests of 1 and the checks of 2 and 3.
+#
+# Usage: scripts/test-windows.sh [--shots DIR]
+#   --shots DIR  also photographs the Xvfb screen with the packaged editor's main window
+#                (DIR/win-main.png) and its colour editor (DIR/win-ini.png) as Wine shows them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -16,13 +20,21 @@ CACHE=${TRELVANE_WIN_CACHE:-$HOME/.cache/trelvane-win}
 QT=$CACHE/qt-6.4.2
 DEPS=$CACHE/deps
 HOST=x86_64-w64-mingw32
+SHOTS=""
+while (($#)); do
+    case $1 in
+        --shots) SHOTS=$(realpath -m -- "${2:?--shots needs a folder}"); shift ;;
+        *) echo "usage: $0 [--shots DIR]" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 if [ ! -f "$BUILD/CMakeCache.txt" ] || [ ! -d "$QT" ]; then
     echo "No Windows build: run scripts/build-windows.sh first (with the same TRELVANE_WIN_CACHE)." >&2
     exit 2
 fi
 # The Linux build's trelvane-cli, for the comparison (and the packages Wine and Xvfb need).
-scripts/setup.sh --packages-only wine64 xvfb xauth fonts-dejavu-core
+scripts/setup.sh --packages-only wine64 xvfb xauth fonts-dejavu-core ${SHOTS:+imagemagick xdotool}
 scripts/setup.sh trelvane-cli >/dev/null
 
 WINE=""
@@ -55,8 +67,14 @@ echo "== Wine prefix"
 "$(dirname "$WINE")/wineserver" -w 2>/dev/null || true
 
 echo "== Building the tests of the Windows build"
+# The test programs alone (they bring the programs they run); the tools and the benchmarks are
+# not run here.
+tests=()
+for file in tests/core/*Test.cpp tests/ui/*Test.cpp tests/cli/*Test.cpp; do
+    tests+=("$(basename "$file" .cpp)")
+done
 PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig PKG_CONFIG_PATH="" \
-    nice -n 19 cmake --build "$BUILD" --parallel "$(nproc)"
+    nice -n 19 cmake --build "$BUILD" --parallel "$(nproc)" --target "${tests[@]}"
 
 passed=0
 failed=0
@@ -90,6 +108,35 @@ check() {  # check NAME COMMAND...: one check of the packaged programs
     fi
 }
 
+# On the Xvfb display: starts the packaged editor, photographs the screen once its main window
+# shows, goes to the tab "Etape 04" (Ctrl+PageDown, the key of the "next" button), presses its
+# button that opens the colour editor, and photographs the screen again.
+photograph() {
+    local main="Trelvane SCDS1" ini="Trelvane SCDS1 (Editeur skin.ini)" window x y i
+    "$WINE" "$SMOKE/editor/trelvane.exe" >"$SMOKE/shots.log" 2>&1 &
+    waitfor() {  # waitfor TITLE: the window shown with this exact title
+        for ((i = 0; i < 120; i++)); do
+            xdotool search --onlyvisible --name "^$(sed 's/[][().*^$]/\\&/g' <<<"$1")\$" 2>/dev/null |
+                head -n1 | grep . && return
+            sleep 1
+        done
+        return 1
+    }
+    window=$(waitfor "$main") || return 1
+    sleep 5  # the first paint, the collection's miniatures
+    import -window root "$SHOTS/win-main.png" || return 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    x=$X y=$Y
+    xdotool mousemove $((x + 300)) $((y + 200)) click 1
+    for i in 1 2 3 4; do xdotool key --window "$window" ctrl+Next; sleep 1; done
+    # The button's middle: the tab page lies at (8, 8 + the tab bar) in the window, the button at
+    # (244, 102) on the page, 228x21.
+    xdotool mousemove $((x + 8 + 244 + 114)) $((y + 8 + TRELVANE_TAB_BAR + 102 + 10)) click 1
+    waitfor "$ini" >/dev/null || return 1
+    sleep 3
+    import -window root "$SHOTS/win-ini.png"
+}
+
 package=$(find "$BUILD" -maxdepth 1 -type d -name 'trelvane-*-win64' | head -n1)
 if [ -z "$package" ]; then
     echo "FAIL no packaged folder build-win/trelvane-<version>-win64" >&2
@@ -107,6 +154,13 @@ else
             >"$smoke/editor.log" 2>&1
     }
     check "the editor starts under Wine and paints its main window" starts
+
+    if [ -n "$SHOTS" ]; then
+        mkdir -p "$SHOTS"
+        export WINE SHOTS SMOKE=$smoke
+        check "the main window and the colour editor photographed under Wine" \
+            timeout 600 xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f photograph); photograph"
+    fi
 
     same_skin() {  # same_skin SAMPLE: convert under Linux and under Wine, then compare
         local sample=$1
