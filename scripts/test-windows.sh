@@ -58,7 +58,8 @@ for dir in "$QT/bin" "$DEPS/bin" \
 done
 export WINEPATH=$wine_path
 # Qt's offscreen platform on Windows reads its fonts from this folder (there is no fontconfig).
-export QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu
+# Wine passes no QT_ variable to a Windows program but from a WINE prefix.
+export WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 
