@@ -50,6 +50,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools              # host moc, rcc, uic and their CMake packages
     qt6-shadertools-dev qt6-shader-baker         # host qsb for Qt Multimedia's video shaders
     qt6-multimedia-dev                           # (the Linux build; its CMake packages)
+    qt6-translations-l10n                        # Qt's own texts in French (.qm, any system)
     cmake ninja-build pkg-config make dpkg-dev xz-utils zip unzip file
 )
 SUDO=""
@@ -236,6 +237,14 @@ build_qtmultimedia() {
         "${libs[@]}" -DCMAKE_CXX_FLAGS="-I$capitals"
 }
 
+# Qt's own texts (the buttons of the questions, the file dialogs, the names of keys) in other
+# languages: the .qm files are the same on every system, so Debian's are taken, where Qt looks
+# for them (QLibraryInfo::TranslationsPath).
+install_qt_translations() {
+    mkdir -p "$QT/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$QT/translations/"
+}
+
 # --- libarchive and its compression libraries ---------------------------------------------------
 # The compression libraries are built static and linked into libarchive's DLL, the one library
 # the programs take from here.
@@ -398,6 +407,11 @@ build_package() {
         mkdir -p "$out/multimedia"
         cp "$QT/plugins/multimedia/"*.dll "$out/multimedia/"
     fi
+    # Qt's texts in the editor's languages; qt.conf makes the program's folder Qt's prefix, where
+    # Qt then looks for them (and for its plugins, which it finds beside the program anyway).
+    mkdir -p "$out/translations"
+    cp "$QT/translations/"qtbase_*.qm "$out/translations/"
+    printf '[Paths]\r\nPrefix = .\r\n' >"$out/qt.conf"
     cmake -DSOURCE="$ROOT/data" -DDEST="$out/DATA" -P "$ROOT/cmake/CopyData.cmake"
     # Portable use: the user's skins, screenshots and options stay in DATA beside the program.
     touch "$out/portable"
@@ -412,7 +426,7 @@ STAGES=(deps qtbase multimedia editor package)
 for stage in "${STAGES[@]}"; do
     case $stage in
         deps) build_deps ;;
-        qtbase) build_qtbase ;;
+        qtbase) build_qtbase && install_qt_translations ;;
         multimedia)
             # Without Qt Multimedia the editor is still built and runs; it says at the first
             # play that it cannot play the jingles.

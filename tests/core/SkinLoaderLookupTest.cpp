@@ -52,8 +52,9 @@ class SkinLoaderLookupTest : public QObject {
 private slots:
     void everyFileIsTheOneTheFileLookupFinds() {
 #ifdef Q_OS_WIN
-        QSKIP("the skin holds names that differ in letter case alone, and symbolic links: "
-              "Windows' file systems hold neither");
+        QSKIP(
+            "the skin holds names that differ in letter case alone, and symbolic links: "
+            "Windows' file systems hold neither");
 #endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -180,8 +180,9 @@ private slots:
     // The built editor opens the skin it is given at start: the recent skins it keeps name it.
     void theEditorOpensTheSkinItIsGiven() {
 #ifdef Q_OS_WIN
-        QSKIP("Windows names the user's data folder from its known folders, which no environment "
-              "variable moves: the editor would keep its recent skins in the user's own");
+        QSKIP(
+            "Windows names the user's data folder from its known folders, which no environment "
+            "variable moves: the editor would keep its recent skins in the user's own");
 #endif
         QTemporaryDir home;
         QTemporaryDir skins;
