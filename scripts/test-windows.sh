@@ -113,29 +113,31 @@ check() {  # check NAME COMMAND...: one check of the packaged programs
 # shows, goes to the tab "Etape 04" (Ctrl+PageDown, the key of the "next" button), presses its
 # button that opens the colour editor, and photographs the screen again.
 photograph() {
-    local main="Trelvane SCDS1" ini="Trelvane SCDS1 (Editeur skin.ini)" window x y i
+    local window i X Y
     "$WINE" "$SMOKE/editor/trelvane.exe" >"$SMOKE/shots.log" 2>&1 &
-    waitfor() {  # waitfor TITLE: the window shown with this exact title
+    waitfor() {  # waitfor REGEX: the window shown whose title matches
         for ((i = 0; i < 120; i++)); do
-            xdotool search --onlyvisible --name "^$(sed 's/[][().*^$]/\\&/g' <<<"$1")\$" 2>/dev/null |
-                head -n1 | grep . && return
+            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep . && return
             sleep 1
         done
         return 1
     }
-    window=$(waitfor "$main") || return 1
+    window=$(waitfor '^Trelvane SCDS1$') || return 1
     sleep 5  # the first paint, the collection's miniatures
     import -window root "$SHOTS/win-main.png" || return 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    x=$X y=$Y
-    xdotool mousemove $((x + 300)) $((y + 200)) click 1
-    for i in 1 2 3 4; do xdotool key --window "$window" ctrl+Next; sleep 1; done
-    # The button's middle: the tab page lies at (8, 8 + the tab bar) in the window, the button at
-    # (244, 102) on the page, 228x21.
-    xdotool mousemove $((x + 8 + 244 + 114)) $((y + 8 + TRELVANE_TAB_BAR + 102 + 10)) click 1
-    waitfor "$ini" >/dev/null || return 1
+    xdotool mousemove $((X + 300)) $((Y + 250)) click 1 2>/dev/null
+    for i in 1 2 3 4; do
+        xdotool key --window "$window" ctrl+Next 2>/dev/null
+        sleep 1
+    done
+    # The middle of the button, at (244, 102) and 228x21 on the tab page, which lies at (8, 8)
+    # in the window.
+    xdotool mousemove $((X + 8 + 244 + 114)) $((Y + 8 + 102 + 10)) click 1 2>/dev/null
+    waitfor 'skin\.ini' >/dev/null || return 1
     sleep 3
-    import -window root "$SHOTS/win-ini.png"
+    import -window root "$SHOTS/win-ini.png" || return 1
+    "$(dirname "$WINE")/wineserver" -k  # the editor, the one program of the prefix running
 }
 
 package=$(find "$BUILD" -maxdepth 1 -type d -name 'trelvane-*-win64' | head -n1)
@@ -144,6 +146,9 @@ if [ -z "$package" ]; then
     failed=$((failed + 1))
 else
     echo "== The packaged editor under Wine and Xvfb: $package"
+    # A Wine started without a display (by the tests above) would keep showing every window on
+    # no display: the programs below start a Wine of their own, on the Xvfb display.
+    "$(dirname "$WINE")/wineserver" -k 2>/dev/null || true
     # A copy, so that the portable editor's own data (options, screenshots) stays out of the
     # folder that is zipped.
     smoke=$(mktemp -d)
