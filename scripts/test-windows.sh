@@ -66,6 +66,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo "== Wine prefix"
 "$WINE" wineboot --init >/dev/null 2>&1 || true
 "$(dirname "$WINE")/wineserver" -w 2>/dev/null || true
+# The Wine server and Wine's own services, started here once for every test: started by a test,
+# they would hold its output open, and ctest would wait for them to end.
+"$(dirname "$WINE")/wineserver" -p >/dev/null 2>&1
+"$WINE" wineboot >/dev/null 2>&1 || true
 
 echo "== Building the tests of the Windows build"
 # The test programs alone (they bring the programs they run); the tools and the benchmarks are
