@@ -169,7 +169,7 @@ else
         mkdir -p "$SHOTS"
         export WINE SHOTS SMOKE=$smoke
         check "the main window and the colour editor photographed under Wine" \
-            timeout 600 xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f photograph); photograph"
+            timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$(declare -f photograph); photograph"
     fi
 
     same_skin() {  # same_skin SAMPLE: convert under Linux and under Wine, then compare
