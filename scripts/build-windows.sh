@@ -50,6 +50,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools              # host moc, rcc, uic and their CMake packages
     qt6-shadertools-dev qt6-shader-baker         # host qsb for Qt Multimedia's video shaders
     qt6-multimedia-dev                           # (the Linux build; its CMake packages)
+    qt6-translations-l10n                        # Qt's own texts in French (.qm, any system)
     cmake ninja-build pkg-config make dpkg-dev xz-utils zip unzip file
 )
 SUDO=""
@@ -169,9 +170,79 @@ build_qtshadertools() {
 
 # The jingles play through Windows Media Foundation; FFmpeg is not looked for, and spatial audio
 # (a module of its own) is not built.
+#
+# Qt's sources name some Windows libraries and headers with capitals, as they are spelt in
+# Microsoft's SDK, and one of their own headers as "QUrl.h": that works on Windows' case-blind
+# file systems, but MinGW-w64 installs its files in lower case, and on Linux none is found. So
+# Qt's FindWMF finds no Mf, Mfuuid, Mfplat, Mfcore or Propsys library (and the Media Foundation
+# back end is silently left out, leaving Qt Multimedia to include a header of a back end that was
+# never configured), and the back end's includes of <Mferror.h>, "Mfidl.h" and the like fail.
+# The libraries are named to CMake here; the headers get a folder of one-line headers of the
+# capitalised names, each including the lower-case one.
+WMF_LIBS=(Mf Mfuuid Mfplat Mfcore Propsys)
+CAPITALISED_HEADERS=(Dbt Functiondiscoverykeys_devpkey InitGuid Mferror Mfidl Mfreadwrite Wmcodecdsp
+                     QUrl)
+
+# The camera's still-image capture of the back end saves its pictures through QtConcurrent::run,
+# and this Qt has no Concurrent module (nothing else needs it): the picture is saved by a task
+# of Qt Core's global thread pool instead, with the same arguments copied, as QtConcurrent::run
+# copies them. The editor never uses the camera; this only lets the back end compile.
+patch_qtmultimedia() {
+    local src=$1
+    [ -f "$src/.patched-image-capture" ] && return
+    patch -s -p1 -d "$src" <<'PATCH'
+--- a/src/plugins/multimedia/windows/mediacapture/qwindowsimagecapture.cpp
++++ b/src/plugins/multimedia/windows/mediacapture/qwindowsimagecapture.cpp
+@@ -7,7 +7,7 @@
+ #include "qwindowsmediacapture_p.h"
+ #include <private/qmediastoragelocation_p.h>
+ 
+-#include <QtConcurrent/qtconcurrentrun.h>
++#include <QtCore/qthreadpool.h>
+ #include <QtGui/qimagewriter.h>
+ 
+ QT_BEGIN_NAMESPACE
+@@ -116,8 +116,11 @@
+ 
+         if (!m_fileName.isEmpty()) {
+ 
+-            (void)QtConcurrent::run(&QWindowsImageCapture::saveImage, this,
+-                                    m_captureId, m_fileName, image, metaData, m_settings);
++            QThreadPool::globalInstance()->start(
++                    [this, captureId = m_captureId, fileName = m_fileName, image, metaData,
++                     settings = m_settings] {
++                        saveImage(captureId, fileName, image, metaData, settings);
++                    });
+         }
+ 
+         ++m_captureId;
+PATCH
+    touch "$src/.patched-image-capture"
+}
+
 build_qtmultimedia() {
-    qt_module qtmultimedia "$(fetch qt6-multimedia)" -no-feature-ffmpeg -no-feature-spatialaudio -- \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE"
+    local src capitals=$WORK/mingw-capitalised-headers h lib
+    local -a libs=()
+    src=$(fetch qt6-multimedia)
+    patch_qtmultimedia "$src"
+    mkdir -p "$capitals"
+    for h in "${CAPITALISED_HEADERS[@]}"; do
+        printf '#include <%s.h>\n' "${h,,}" >"$capitals/$h.h"
+    done
+    for lib in "${WMF_LIBS[@]}"; do
+        libs+=("-DWMF_${lib^^}_LIBRARY=/usr/$HOST/lib/lib${lib,,}.a")
+    done
+    qt_module qtmultimedia "$src" -no-feature-ffmpeg -no-feature-spatialaudio -- \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE" \
+        "${libs[@]}" -DCMAKE_CXX_FLAGS="-I$capitals"
+}
+
+# Qt's own texts (the buttons of the questions, the file dialogs, the names of keys) in other
+# languages: the .qm files are the same on every system, so Debian's are taken, where Qt looks
+# for them (QLibraryInfo::TranslationsPath).
+install_qt_translations() {
+    mkdir -p "$QT/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$QT/translations/"
 }
 
 # --- libarchive and its compression libraries ---------------------------------------------------
@@ -336,6 +407,11 @@ build_package() {
         mkdir -p "$out/multimedia"
         cp "$QT/plugins/multimedia/"*.dll "$out/multimedia/"
     fi
+    # Qt's texts in the editor's languages; qt.conf makes the program's folder Qt's prefix, where
+    # Qt then looks for them (and for its plugins, which it finds beside the program anyway).
+    mkdir -p "$out/translations"
+    cp "$QT/translations/"qtbase_*.qm "$out/translations/"
+    printf '[Paths]\r\nPrefix = .\r\n' >"$out/qt.conf"
     cmake -DSOURCE="$ROOT/data" -DDEST="$out/DATA" -P "$ROOT/cmake/CopyData.cmake"
     # Portable use: the user's skins, screenshots and options stay in DATA beside the program.
     touch "$out/portable"
@@ -350,7 +426,7 @@ STAGES=(deps qtbase multimedia editor package)
 for stage in "${STAGES[@]}"; do
     case $stage in
         deps) build_deps ;;
-        qtbase) build_qtbase ;;
+        qtbase) build_qtbase && install_qt_translations ;;
         multimedia)
             # Without Qt Multimedia the editor is still built and runs; it says at the first
             # play that it cannot play the jingles.

@@ -304,7 +304,9 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
     const int fd = openNewFile(path);
     if (fd < 0) {
         const int code = errno;
-        if (code == EISDIR || code == ENOTDIR || code == EEXIST || code == ELOOP) {
+        // Windows' C library says EACCES, not EISDIR, where a folder stands under the name.
+        const bool folderThere = code == EACCES && QFileInfo(path).isDir();
+        if (code == EISDIR || code == ENOTDIR || code == EEXIST || code == ELOOP || folderThere) {
             skip(name, SkipReason::Clash);
             return Step::Skipped;
         }

@@ -145,10 +145,13 @@ class CliTest : public QObject {
         QProcess process;
         process.setWorkingDirectory(dir.path());
         process.setProcessEnvironment(environment);
+        // Text: read back with plain line feeds, where the program ends its lines with CR LF as
+        // text written on Windows does.
+        const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Text;
         if (before.isEmpty())
-            process.start(program, arguments);
+            process.start(program, arguments, mode);
         else
-            process.start(before.first(), before.mid(1) + QStringList{program} + arguments);
+            process.start(before.first(), before.mid(1) + QStringList{program} + arguments, mode);
         Run result;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -302,9 +305,12 @@ private slots:
         // Deepest first, so that a file is renamed before the folder that holds it.
         std::sort(paths.begin(), paths.end(),
                   [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
+        // Through another name: Wine keeps the old letter case on a rename that changes nothing
+        // else.
         for (const QString& path : paths) {
             const QFileInfo info(path);
-            QVERIFY(QDir().rename(path, info.path() + u'/' + info.fileName().toUpper()));
+            QVERIFY(QDir().rename(path, path + ".moved") &&
+                    QDir().rename(path + ".moved", info.path() + u'/' + info.fileName().toUpper()));
         }
         QVERIFY(QFileInfo(skin + "/ICO/NDS.BMP").isFile());
         QVERIFY(QFileInfo(skin + "/LOGO.BMP").isFile());
@@ -465,6 +471,10 @@ private slots:
     void convertRefusesWhatItMustNotDo() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
+#ifdef Q_OS_WIN
+        if (arguments.contains("LINK"))
+            QSKIP("QFile::link makes a shortcut file on Windows, no symbolic link");
+#endif
         const QString skin = defaultSkin("refusing");
         defaultSkin("refusing-other");
         const QString link = dir.filePath("refusing-link");
@@ -565,6 +575,9 @@ private slots:
     // A skin from a stranger with links in place of its files, converted over itself elsewhere:
     // the links are replaced, what they point to is never written.
     void convertReplacesLinksInDest() {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut file on Windows, no symbolic link");
+#endif
         const QString outside = dir.filePath("outside");
         QDir(outside).removeRecursively();
         QVERIFY(QDir().mkpath(outside + "/icons"));
@@ -746,6 +759,11 @@ private slots:
         QFETCH(Format, format);
         QFETCH(QString, prefix);
         QFETCH(bool, render);
+#ifdef Q_OS_WIN
+        // Info-ZIP and 7-Zip are no part of Windows, nor of what the Windows build brings.
+        if (maker != u"libarchive" && QStandardPaths::findExecutable(maker).isEmpty())
+            QSKIP("the archiving program is not installed");
+#endif
         // What the commands make of the skin folder itself, once for every row.
         if (!folderResults) {
             FolderResults made;

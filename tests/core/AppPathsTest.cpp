@@ -146,14 +146,18 @@ private slots:
             << "user/Collection/Mine/"
             << "Brezhoneg"
             << "user/Language/Brezhoneg.ini";
-        // Names are file names: another letter case is another skin.
+        // Names are file names: another letter case is another skin where the file system
+        // tells letter cases apart, and the same one where it does not (Windows).
+#ifdef Q_OS_WIN
+        const QString differentCase = QStringLiteral("user/");
+#else
+        const QString differentCase = QStringLiteral("program/");
+#endif
         QTest::newRow("letter case differs")
             << QStringList{"program/Collection/Ambre/", "user/Collection/ambre/",
                            "program/Language/English.ini", "user/Language/english.ini"}
-            << "Ambre"
-            << "program/Collection/Ambre/"
-            << "English"
-            << "program/Language/English.ini";
+            << "Ambre" << differentCase + "Collection/Ambre/"
+            << "English" << differentCase + "Language/English.ini";
         QTest::newRow("neither") << QStringList{} << "Ghost"
                                  << "program/Collection/Ghost/"
                                  << "Klingon"

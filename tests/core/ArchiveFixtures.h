@@ -106,7 +106,13 @@ inline bool write(const QString& path, Format format, const QList<Entry>& entrie
     for (const Entry& e : entries) {
         std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
                                                                        archive_entry_free);
+#ifdef Q_OS_WIN
+        // Given in the wide form: libarchive for Windows converts that to the archive's
+        // character set without the C library's locale, which cannot be UTF-8 there.
+        archive_entry_copy_pathname_w(entry.get(), e.path.toStdWString().c_str());
+#else
         archive_entry_set_pathname_utf8(entry.get(), e.path.toUtf8().constData());
+#endif
         archive_entry_set_mtime(entry.get(), 1300000000, 0);
         archive_entry_set_perm(entry.get(), 0644);
         qint64 size = 0;

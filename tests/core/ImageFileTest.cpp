@@ -1,7 +1,10 @@
 // Reading picture files: every BMP variant that decodes, PNG and JPEG content under a .bmp name,
 // and the refusal of files that do not hold the pixel data their headers announce, so that no
 // pixel of a picture ever comes from memory the file did not fill.
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <QBuffer>
 #include <QDir>
@@ -480,9 +483,11 @@ private slots:
         QTest::newRow("empty path") << QString();
         if (QFile::exists(QStringLiteral("/dev/zero")))
             QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+#ifndef Q_OS_WIN  // Windows keeps its named pipes out of the file system (\\.\pipe\)
         const QString fifo = dir.filePath(QStringLiteral("fifo.bmp"));
         if (mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0)
             QTest::newRow("named pipe (reading would wait forever)") << fifo;
+#endif
     }
     void refusesWhatIsNotAFile() {
         QFETCH(QString, path);

@@ -62,6 +62,13 @@ class LayoutDataTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A cross-built test runs on another system than the build's CMake, which the build then
+    // does not name.
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("TRELVANE_CMAKE"))
+            QSKIP("the build's CMake runs on another system (a cross build)");
+    }
+
     void aBuildLaysOutTheProgramDataAndNothingOfTheUsers() {
         QTemporaryDir bin;
         const QString data = bin.path() + QStringLiteral("/DATA/");

@@ -543,6 +543,10 @@ private slots:
     void encryptedBy7z() {
         QFETCH(QStringList, options);
         const QString sevenZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
+#ifdef Q_OS_WIN
+        // 7-Zip is no part of Windows, and nothing the Windows build brings.
+        if (sevenZip.isEmpty()) QSKIP("7-Zip's 7z.exe is not installed: no archive to encrypt");
+#endif
         QVERIFY2(!sevenZip.isEmpty(), "7z (p7zip-full, installed by scripts/setup.sh) is missing");
         const QString source = dir.filePath(QStringLiteral("to-encrypt"));
         QDir(source).removeRecursively();

@@ -343,11 +343,13 @@ private slots:
     // folder is given with a closing "/" or not.
     void names() {
         const QString skin = defaultSkin();
-        QVERIFY(QDir(skin).rename("ico", "ICO"));
+        // Renamed through another name: Wine keeps the old letter case on a rename that changes
+        // nothing else (as it does for add.BMP below, written anew for that reason).
+        QVERIFY(QDir(skin).rename("ico", "ico-moved") && QDir(skin).rename("ico-moved", "ICO"));
         QVERIFY(QFile::remove(skin + "/ICO/nds.bmp"));
         writeFile(skin + "/ICO/NDS.BMP", Bmp().size(16, 16).bytes());
         QVERIFY(QFile::remove(skin + "/ICO/gba.bmp"));
-        QVERIFY(QFile::rename(skin + "/ADD.bmp", skin + "/add.BMP"));
+        QVERIFY(QFile::remove(skin + "/ADD.bmp"));
         writeFile(skin + "/add.BMP", Bmp().size(24, -15).bytes());
 
         const QStringList expected{"add.BMP form", "ico/gba.bmp missing", "ICO/NDS.BMP size"};

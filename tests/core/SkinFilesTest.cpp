@@ -181,6 +181,9 @@ private slots:
     // Links standing in the destination folder, as in a skin from a stranger: each is replaced by
     // the file or folder written, and what they point to is never written.
     void linksInTheDestinationAreReplacedNotFollowed() {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut file on Windows, no symbolic link");
+#endif
         QTemporaryDir dir;
         const QString outside = dir.path() + QStringLiteral("/outside/");
         QVERIFY(QDir().mkpath(outside + QStringLiteral("icons")));

@@ -378,6 +378,9 @@ void SkinIniTest::unopenableFiles() {
     QVERIFY(!readFile(dir.filePath("absent.ini"), table));
     QCOMPARE(fieldsOf(table), before);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no POSIX rights: a file is made unreadable by its access list");
+#endif
     const QString locked = dir.filePath("locked.ini");
     QVERIFY(writeBytes(locked, "Title=Locked\r\n"));
     QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));

@@ -51,6 +51,11 @@ class SkinLoaderLookupTest : public QObject {
 
 private slots:
     void everyFileIsTheOneTheFileLookupFinds() {
+#ifdef Q_OS_WIN
+        QSKIP(
+            "the skin holds names that differ in letter case alone, and symbolic links: "
+            "Windows' file systems hold neither");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString defaults = dir.filePath(QStringLiteral("Defaut/"));

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/ArchiveFixtures.h"
 #include "core/archive/SkinArchive.h"
 #include "support/Drops.h"
 #include "support/EditorFixture.h"
@@ -51,16 +51,21 @@ struct Started {
         saveImage(f.data(QStringLiteral("Work/") + relative + QStringLiteral("/logo.bmp")),
                   filled(QSize(256, 192), logo));
     }
-    // Zips `entries` of DATA/Work into DATA/`name` with the zip program.
-    QString zip(const QString& name, const QStringList& entries, bool links = false) const {
+    // Zips the folders `entries` of DATA/Work, their files by their paths below Work, and the
+    // entries `extra` into DATA/`name`.
+    QString zip(const QString& name, const QStringList& entries,
+                const QList<archivefixtures::Entry>& extra = {}) const {
+        const QString work = f.data(QStringLiteral("Work"));
+        QList<archivefixtures::Entry> all;
+        for (const QString& entry : entries) {
+            const QString folder = work + u'/' + entry;
+            for (auto [path, bytes] : filesUnder(folder).asKeyValueRange())
+                all.append({entry + u'/' + path, bytes});
+        }
         const QString out = f.data(name);
-        QProcess zip;
-        zip.setWorkingDirectory(f.data(QStringLiteral("Work")));
-        zip.start(QStringLiteral("zip"),
-                  QStringList{QStringLiteral("-q"), QStringLiteral("-r")} +
-                      (links ? QStringList{QStringLiteral("--symlinks")} : QStringList{}) +
-                      QStringList{out} + entries);
-        if (!zip.waitForFinished() || zip.exitCode() != 0) qFatal("zip failed");
+        QString error;
+        if (!archivefixtures::write(out, archivefixtures::Format::Zip, all + extra, &error))
+            qFatal("zip failed: %s", qPrintable(error));
         return out;
     }
     void click(const char* name) const {
@@ -139,9 +144,10 @@ private slots:
         QCOMPARE(s.title(), titleBefore);
 
         s.skin(QStringLiteral("Evil"), QStringLiteral("Evil"), Qt::green);
-        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"),
-                            s.f.data(QStringLiteral("Work/Evil/passwd"))));
-        const QString evil = s.zip(QStringLiteral("Evil.zip"), {QStringLiteral("Evil")}, true);
+        const archivefixtures::Entry link(QStringLiteral("Evil/passwd"), {},
+                                          archivefixtures::Entry::Kind::SymLink,
+                                          QStringLiteral("/etc/passwd"));
+        const QString evil = s.zip(QStringLiteral("Evil.zip"), {QStringLiteral("Evil")}, {link});
         QVERIFY(s.e->openPath(evil));
         QCOMPARE(s.title(), QStringLiteral("Evil"));
         QVERIFY(!QFileInfo::exists(s.e->state().SkinFolder + QStringLiteral("passwd")));

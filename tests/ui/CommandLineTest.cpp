@@ -30,7 +30,9 @@ Run run(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    // Text: read back with plain line feeds, where the program ends its lines with CR LF as
+    // text written on Windows does.
+    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
     Run result;
     if (!process.waitForFinished(60000)) return result;
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -177,6 +179,11 @@ private slots:
 
     // The built editor opens the skin it is given at start: the recent skins it keeps name it.
     void theEditorOpensTheSkinItIsGiven() {
+#ifdef Q_OS_WIN
+        QSKIP(
+            "Windows names the user's data folder from its known folders, which no environment "
+            "variable moves: the editor would keep its recent skins in the user's own");
+#endif
         QTemporaryDir home;
         QTemporaryDir skins;
         QVERIFY(QDir(skins.path()).mkpath(QStringLiteral("Nuit")));

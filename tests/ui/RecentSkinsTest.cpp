@@ -164,7 +164,8 @@ private slots:
                                   QDir::cleanPath(third)};
         for (int i = 0; i < folders.size(); ++i) {
             QCOMPARE(s.recents()->itemData(i).toString(), folders[i]);
-            QCOMPARE(s.recents()->itemData(i, Qt::ToolTipRole).toString(), folders[i]);
+            QCOMPARE(s.recents()->itemData(i, Qt::ToolTipRole).toString(),
+                     QDir::toNativeSeparators(folders[i]));
         }
         QCOMPARE(s.file(), folders);
         // Kept apart from the options.
