@@ -127,6 +127,9 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_state.paths = m_setup.paths;
     m_lanceur = std::make_unique<Lanceur>();
     m_scratch = std::make_unique<LanceurAPP>();
+    m_cardDrives = std::make_unique<CardDrives>(
+        *m_lanceur->saving().drives, *m_lanceur->saving().cardStatus, m_state.TextTable,
+        CardDrives::Source{m_setup.volumes, m_setup.currentVolumeRoot});
     wireWindows();
     wireNavigation();
     wireTexts();
@@ -139,12 +142,20 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_parts.push_back(std::make_unique<ScreenPictures>(*this));
     m_parts.push_back(
         std::make_unique<Jingles>(*m_lanceur, m_skin, m_state.paths, m_state.TextTable));
-    m_parts.push_back(std::make_unique<SkinSaving>(*this));
-    m_saving = static_cast<SkinSaving*>(m_parts.back().get());
+    auto saving = std::make_unique<SkinSaving>(
+        *m_lanceur, m_skin, m_state, *m_cardDrives,
+        [this](skinini::Layout layout) { return mayReplaceIni(layout); });
+    connect(saving.get(), &SkinSaving::saved, this, &Editor::skinSaved);
+    m_saving = saving.get();
+    m_parts.push_back(std::move(saving));
     m_parts.push_back(std::make_unique<PreviewOptions>(m_lanceur->displayOptions(),
                                                        *m_lanceur->preview(), displaySettings(),
                                                        m_lanceur->objectName()));
-    m_parts.push_back(std::make_unique<Screenshots>(*this));
+    auto screenshots = std::make_unique<Screenshots>(
+        *m_lanceur, *m_scratch, m_skin, m_state, m_setup.now,
+        [this](QWidget* asking, const QString& folder) { openUserFolder(asking, folder); });
+    m_screenshots = screenshots.get();
+    m_parts.push_back(std::move(screenshots));
     auto recents =
         std::make_unique<RecentSkins>(*m_lanceur->control<QComboBox>(QStringLiteral("CbRecents")),
                                       m_state.paths, [this](const QString& skin) {
@@ -248,6 +259,7 @@ LanceurPhoto& Editor::photo() {
             [this] { showInstead(*m_lanceur, *m_photo); });
     m_parts.push_back(std::make_unique<PreviewOptions>(studio.displayOptions(), *studio.preview(),
                                                        displaySettings(), studio.objectName()));
+    m_screenshots->addStudio(studio);
     windowReady(studio);
     return studio;
 }
@@ -256,8 +268,8 @@ void Editor::wireWindows() {
     windowReady(*m_lanceur);
 
     Lanceur& main = *m_lanceur;
-    connect(main.control<QPushButton>(QStringLiteral("CmdEditAvancee")), &QPushButton::clicked,
-            this, [this] { showInstead(ini(), *m_lanceur); });
+    connect(main.finishing().colourEditor, &QPushButton::clicked, this,
+            [this] { showInstead(ini(), *m_lanceur); });
     // A picture dropped on the menu of the main window's preview goes to the menu background,
     // whether or not the colour editor was shown yet.
     addPreviewDrop(
@@ -266,20 +278,18 @@ void Editor::wireWindows() {
             ini();
             m_menuBackground->importFile(path);
         });
-    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones")),
-            &QPushButton::clicked, this, [this] {
-                commands().show();
-                m_commands->pages()->setCurrentIndex(0);
-                m_lanceur->hide();
-            });
-    connect(main.control<QPushButton>(QStringLiteral("cmdLanceurCommandesIcones2")),
-            &QPushButton::clicked, this, [this] {
-                commands().show();
-                m_commands->pages()->setCurrentIndex(1);
-                m_lanceur->hide();
-            });
-    connect(main.control<QPushButton>(QStringLiteral("CmdScreenshot03")), &QPushButton::clicked,
-            this, [this] { showInstead(photo(), *m_lanceur); });
+    connect(main.finishing().commands, &QPushButton::clicked, this, [this] {
+        commands().show();
+        m_commands->pages()->setCurrentIndex(0);
+        m_lanceur->hide();
+    });
+    connect(main.finishing().icons, &QPushButton::clicked, this, [this] {
+        commands().show();
+        m_commands->pages()->setCurrentIndex(1);
+        m_lanceur->hide();
+    });
+    connect(main.finishing().studio, &QPushButton::clicked, this,
+            [this] { showInstead(photo(), *m_lanceur); });
 
     // The links of the welcome tab.
     auto* forum = main.control<ClickableLabel>(QStringLiteral("LabelLiens01"));
@@ -294,7 +304,7 @@ void Editor::wireWindows() {
 void Editor::wireNavigation() {
     TabControl* wizard = m_lanceur->wizard();
     connect(wizard, &TabControl::currentChanged, this, [this, wizard](int index) {
-        if (index == wizard->count() - 1) selectCardVolume();
+        if (index == wizard->count() - 1) m_cardDrives->selectCardVolume();
     });
     connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this,
             [wizard] {

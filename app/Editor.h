@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CardDrives.h"
 #include "core/skin/Skin.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/WorkingState.h"
@@ -19,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class SkinArchive;
 class SkinSaving;
+class Screenshots;
 class MenuBackground;
 class CollectionThumbnails;
 namespace colourrows {
@@ -29,13 +31,6 @@ class LanceurAPP;
 class LanceurCommandesIcones;
 class LanceurINI;
 class LanceurPhoto;
-
-// A mounted volume offered in the card's drive list.
-struct CardVolume {
-    QString name;            // what the list shows beside the root
-    QString root;            // the volume's root folder
-    bool removable = false;  // a card in a reader, a stick: listed first
-};
 
 // What the editor takes from its surroundings. The program uses its data folders, the real
 // clock, volume list, desktop and event loop; tests put their own in.
@@ -103,21 +98,14 @@ public:
     // Asks before SkinIniTarget is replaced, and says so when the user refuses. True when the
     // file may be written.
     bool mayReplaceIni(skinini::Layout layout);
-    // The layout chosen on the saving tab.
-    skinini::Layout chosenIniLayout() const;
 
     // Services the editor's parts share.
     QDateTime now() const { return m_setup.now(); }
     // Shows one of the user's folders in the desktop's file manager, making it first where it
     // is missing. Where no file manager answers, a message on `asking` names the folder.
     void openUserFolder(QWidget* asking, const QString& folder);
-    // The card's drive list and its folder status. The list shows removable volumes first.
-    void refreshDriveList();
-    void checkCardFolder(const QString& okText, const QString& missingText);
-    QString selectedVolumeRoot() const;
-    // Selects the first listed volume that holds the shell's skin folder, unless the selected
-    // one does, and shows its status. Done each time "Etape Final" shows.
-    void selectCardVolume();
+    // The card's drive list and its folder status on "Etape Final".
+    CardDrives& cardDrives() { return *m_cardDrives; }
 
     // Opens the skin in `folder` as a double click on the collection opens a collection skin.
     void openSkinFolder(const QString& folder);
@@ -198,9 +186,6 @@ private:
     void chooseLanguage(const QString& name);
     void writeClockCaption();
     void showInstead(EditorWindow& shown, EditorWindow& hidden);
-    // Brings the drive list into step with the volumes mounted now: a new volume appears, and
-    // one that went away leaves the list, its selection with it.
-    void followVolumes();
     void endProgram();
     void openWebAddress(const QString& address);
 
@@ -213,6 +198,7 @@ private:
     std::unique_ptr<LanceurCommandesIcones> m_commands;
     std::unique_ptr<LanceurPhoto> m_photo;
     std::unique_ptr<LanceurAPP> m_scratch;
+    std::unique_ptr<CardDrives> m_cardDrives;
     struct PreviewDrop {
         QString element;
         std::function<bool()> available;
@@ -222,10 +208,10 @@ private:
     // The parts of the editor that wire their own controls (screen pictures, saving, ...).
     std::vector<std::unique_ptr<QObject>> m_parts;
     MenuBackground* m_menuBackground = nullptr;  // one of m_parts, once the colour editor is
-    SkinSaving* m_saving = nullptr;  // one of m_parts: saves when a question's "Save" asks
+    SkinSaving* m_saving = nullptr;        // one of m_parts: saves when a question's "Save" asks
+    Screenshots* m_screenshots = nullptr;  // one of m_parts: takes the studio's too
     CollectionThumbnails* m_thumbnails = nullptr;  // one of m_parts: the list's pictures
     bool m_ended = false;
     bool m_textsApplied = false;  // a language's texts replaced the built-in ones on the windows
     std::unique_ptr<SkinArchive> m_archive;  // the archive the open skin was unpacked from
-    QStringList m_volumeRoots;               // the volumes followVolumes last saw
 };

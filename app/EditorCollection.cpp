@@ -134,8 +134,8 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
     // Showing "Etape 01" is a change of tab, which brings the previews into step.
     if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
     m_lanceur->setEnabled(true);
-    m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
-    m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+    m_lanceur->saving().saveIni->setEnabled(true);
+    m_lanceur->saving().saveAs->setEnabled(true);
 }
 
 namespace {
@@ -247,8 +247,7 @@ void Editor::wireCollection() {
                 writeClockCaption();
                 openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
                          false);
-                refreshDriveList();
-                checkCardFolder(m_state.TextTable.text(u"Ligne06002"),
-                                m_state.TextTable.text(u"Ligne06003"));
+                m_cardDrives->refresh();
+                m_cardDrives->check();
             });
 }

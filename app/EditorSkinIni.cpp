@@ -92,12 +92,6 @@ bool Editor::SkinIniWriter(skinini::Layout layout) {
     return true;
 }
 
-skinini::Layout Editor::chosenIniLayout() const {
-    return m_lanceur->control<QRadioButton>(QStringLiteral("OptSaveType1"))->isChecked()
-               ? skinini::Layout::SP4
-               : skinini::Layout::SP3;
-}
-
 void Editor::wireSkinIni() {
     Lanceur& main = *m_lanceur;
 
@@ -108,22 +102,21 @@ void Editor::wireSkinIni() {
     for (const std::string_view name : skinini::fieldOrder())
         if (QLineEdit* field = skinField(name)) limitField(*field, name);
 
-    connect(main.control<QPushButton>(QStringLiteral("cmdOpen")), &QPushButton::clicked, this,
-            [this] {
-                const std::optional<QString> chosen = prompts::openFile(
-                    m_lanceur.get(),
-                    QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01028"),
-                    QStringLiteral("skin.ini"),
-                    m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
-                if (!chosen) return;
-                m_state.SkinIniPath = *chosen;
-                Skin::Edit edit(m_skin, Skin::EditKind::Open, QStringLiteral("skin.ini"));
-                SkinIniReader();
-                m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
-                m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
-            });
+    connect(main.finishing().openIni, &QPushButton::clicked, this, [this] {
+        const std::optional<QString> chosen = prompts::openFile(
+            m_lanceur.get(),
+            QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01028"),
+            QStringLiteral("skin.ini"),
+            m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
+        if (!chosen) return;
+        m_state.SkinIniPath = *chosen;
+        Skin::Edit edit(m_skin, Skin::EditKind::Open, QStringLiteral("skin.ini"));
+        SkinIniReader();
+        m_lanceur->saving().saveIni->setEnabled(true);
+        m_lanceur->saving().saveAs->setEnabled(true);
+    });
 
-    auto* collectionIni = main.control<QComboBox>(QStringLiteral("CbINI"));
+    auto* collectionIni = main.finishing().collectionIni;
     connect(collectionIni, &QComboBox::activated, this, [this, collectionIni](int index) {
         const QString folder = m_state.paths.collectionSkin(collectionIni->itemText(index));
         const QString candidate = filelookup::findNoCase(folder, QStringLiteral("skin.ini"));
@@ -132,49 +125,50 @@ void Editor::wireSkinIni() {
                                   : m_state.DefaultSkin() + QStringLiteral("skin.ini");
         Skin::Edit edit(m_skin, Skin::EditKind::Choice, QStringLiteral("skin.ini"));
         SkinIniReader();
-        m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
+        m_lanceur->saving().saveIni->setEnabled(true);
     });
 
-    connect(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS")), &QPushButton::clicked, this,
-            [this] {
-                m_lanceur->setEnabled(false);
-                const std::optional<QString> target = prompts::saveFile(
-                    m_lanceur.get(),
-                    QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01030"),
-                    QStringLiteral("skin.ini"),
-                    m_state.TextTable.text(u"Code01031") + QStringLiteral(" (*.ini)"));
-                if (target) {
-                    m_state.SkinIniTarget = *target;
-                    m_state.IniSavedNotice = QStringLiteral("oui");
-                    SkinIniWriter(chosenIniLayout());  // a failed write ends the click silently
-                }
-                m_lanceur->setEnabled(true);
-            });
+    connect(main.saving().saveIni, &QPushButton::clicked, this, [this] {
+        m_lanceur->setEnabled(false);
+        const std::optional<QString> target = prompts::saveFile(
+            m_lanceur.get(),
+            QStringLiteral("Trelva SCDS1: ") + m_state.TextTable.text(u"Code01030"),
+            QStringLiteral("skin.ini"),
+            m_state.TextTable.text(u"Code01031") + QStringLiteral(" (*.ini)"));
+        if (target) {
+            m_state.SkinIniTarget = *target;
+            m_state.IniSavedNotice = QStringLiteral("oui");
+            SkinIniWriter(m_skin.iniLayout());  // a failed write ends the click silently
+        }
+        m_lanceur->setEnabled(true);
+    });
 
-    // Saving straight onto the card is offered in the SP4 layout only.
-    auto setCardControls = [this](bool enabled) {
-        for (const char* name : {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"})
-            m_lanceur->control<QWidget>(QString::fromLatin1(name))->setEnabled(enabled);
+    // The layout skin.ini is written in is the skin's; saving straight onto the card is offered
+    // in the SP4 layout only.
+    const SavingControls& saving = main.saving();
+    auto showLayout = [saving](skinini::Layout layout) {
+        const bool sp4 = layout == skinini::Layout::SP4;
+        (sp4 ? saving.sp4Layout : saving.sp3Layout)->setChecked(true);
+        for (QWidget* card :
+             {static_cast<QWidget*>(saving.drives), static_cast<QWidget*>(saving.saveToCard),
+              static_cast<QWidget*>(saving.refreshDrives)})
+            card->setEnabled(sp4);
     };
-    auto* sp4 = main.control<QRadioButton>(QStringLiteral("OptSaveType1"));
-    auto* sp3 = main.control<QRadioButton>(QStringLiteral("OptSaveType2"));
-    connect(sp4, &QRadioButton::clicked, this, [sp4, setCardControls] {
-        if (sp4->isChecked()) setCardControls(true);
-    });
-    connect(sp3, &QRadioButton::clicked, this, [sp3, setCardControls] {
-        if (sp3->isChecked()) setCardControls(false);
-    });
+    for (QRadioButton* option : {saving.sp4Layout, saving.sp3Layout})
+        connect(option, &QRadioButton::clicked, &m_skin, [this, saving] {
+            Skin::Edit edit(m_skin, Skin::EditKind::Mode, QStringLiteral("layout"));
+            m_skin.setIniLayout(saving.sp4Layout->isChecked() ? skinini::Layout::SP4
+                                                              : skinini::Layout::SP3);
+        });
+    connect(&m_skin, &Skin::iniLayoutChanged, this, showLayout);
+    showLayout(m_skin.iniLayout());
 
-    main.control<QLineEdit>(QStringLiteral("Title"))->installEventFilter(new TrimOnFocusOut(this));
-    connect(main.control<QPushButton>(QStringLiteral("cmdLU")), &QPushButton::clicked, this,
-            [this] {
-                const QDate today = m_setup.now().date();
-                m_lanceur->control<QLineEdit>(QStringLiteral("LastUpdate"))
-                    ->setText(QStringLiteral("%1/%2/%3")
-                                  .arg(today.day())
-                                  .arg(today.month())
-                                  .arg(today.year()));
-            });
+    main.finishing().title->installEventFilter(new TrimOnFocusOut(this));
+    connect(main.finishing().today, &QPushButton::clicked, this, [this] {
+        const QDate today = m_setup.now().date();
+        m_lanceur->finishing().lastUpdate->setText(
+            QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
+    });
 
     // The colour editor's swatches and text sample show the skin's colour texts; the previews
     // follow the skin by themselves.

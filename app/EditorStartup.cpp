@@ -65,16 +65,20 @@ void Editor::StartupSequence() {
     m_skin.markSaved();
     m_lanceur->setEnabled(true);
 
-    m_lanceur->control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->setEnabled(true);
-    m_lanceur->control<QPushButton>(QStringLiteral("CmdSaveSkinAs"))->setEnabled(true);
+    m_lanceur->saving().saveIni->setEnabled(true);
+    m_lanceur->saving().saveAs->setEnabled(true);
 
-    refreshDriveList();
-    checkCardFolder(m_state.TextTable.text(u"Ligne06002"), m_state.TextTable.text(u"Ligne06003"));
+    m_cardDrives->refresh();
+    m_cardDrives->check();
 
     // Cards come and go while the editor runs; the list follows them without "Actualiser".
     auto* volumeWatch = new QTimer(this);
     volumeWatch->setInterval(1000);
-    connect(volumeWatch, &QTimer::timeout, this, &Editor::followVolumes);
+    connect(volumeWatch, &QTimer::timeout, this, [this] {
+        TabControl* wizard = m_lanceur->wizard();
+        if (m_cardDrives->follow() && wizard->currentIndex() == wizard->count() - 1)
+            m_cardDrives->selectCardVolume();
+    });
     volumeWatch->start();
 }
 
@@ -85,86 +89,4 @@ void Editor::writeClockCaption() {
         view->element(QStringLiteral("TTitleD_Text"))->setText(caption);
         view->element(QStringLiteral("TTitleA_TextShadow(1)"))->setText(caption);
     }
-}
-
-void Editor::refreshDriveList() {
-    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
-    const QString keep =
-        drives->currentIndex() >= 0
-            ? drives->currentData().toString()
-            : (m_setup.currentVolumeRoot ? m_setup.currentVolumeRoot() : QString());
-    drives->clear();
-    if (!m_setup.volumes) return;
-    QList<CardVolume> volumes = m_setup.volumes();
-    std::stable_partition(volumes.begin(), volumes.end(),
-                          [](const CardVolume& v) { return v.removable; });
-    m_volumeRoots.clear();
-    for (const CardVolume& v : volumes) {
-        m_volumeRoots.append(v.root);
-        const QString shown = v.name.isEmpty() || v.name == v.root
-                                  ? v.root
-                                  : v.root + QStringLiteral("  [") + v.name + u']';
-        drives->addItem(shown, v.root);
-    }
-    const int index = drives->findData(keep);
-    drives->setCurrentIndex(index >= 0 ? index : (drives->count() > 0 ? 0 : -1));
-}
-
-void Editor::followVolumes() {
-    if (!m_setup.volumes) return;
-    QStringList roots;
-    for (const CardVolume& v : m_setup.volumes()) roots.append(v.root);
-    std::sort(roots.begin(), roots.end());
-    QStringList known = m_volumeRoots;
-    std::sort(known.begin(), known.end());
-    if (roots == known) return;
-
-    const QString selected = selectedVolumeRoot();
-    refreshDriveList();
-    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
-    auto* status = m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
-    if (!selected.isEmpty() && !roots.contains(selected)) {
-        // The card was pulled out: nothing is selected, so nothing can be written to it.
-        drives->setCurrentIndex(-1);
-        status->setText(m_state.TextTable.text(u"Ligne06001"));
-    } else if (!selected.isEmpty()) {
-        drives->setCurrentIndex(drives->findData(selected));
-    }
-    TabControl* wizard = m_lanceur->wizard();
-    if (wizard->currentIndex() == wizard->count() - 1) selectCardVolume();
-}
-
-void Editor::selectCardVolume() {
-    auto holdsSkinFolder = [](QString root) {
-        if (root.isEmpty()) return false;
-        if (!root.endsWith(u'/')) root += u'/';
-        const QString folder = filelookup::findNoCase(root, QStringLiteral("scshell/skin"));
-        return !folder.isEmpty() && QFileInfo(folder).isDir();
-    };
-    if (holdsSkinFolder(selectedVolumeRoot())) return;
-    auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
-    for (int i = 0; i < drives->count(); ++i) {
-        if (!holdsSkinFolder(drives->itemData(i).toString())) continue;
-        drives->setCurrentIndex(i);
-        checkCardFolder(m_state.TextTable.text(u"Ligne06002"),
-                        m_state.TextTable.text(u"Ligne06003"));
-        return;
-    }
-}
-
-QString Editor::selectedVolumeRoot() const {
-    const auto* drives = m_lanceur->control<QComboBox>(QStringLiteral("DriverCard"));
-    return drives->currentIndex() >= 0 ? drives->currentData().toString() : QString();
-}
-
-void Editor::checkCardFolder(const QString& okText, const QString& missingText) {
-    QString root = selectedVolumeRoot();
-    if (!root.isEmpty() && !root.endsWith(u'/')) root += u'/';
-    // The card is a FAT volume: its folder names are matched without regard to letter case.
-    const QString folder =
-        root.isEmpty() ? QString() : filelookup::findNoCase(root, QStringLiteral("scshell/skin"));
-    const bool found = !folder.isEmpty() && QFileInfo(folder).isDir();
-    m_state.CardFolderFound = found;
-    m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
-        ->setText(found ? okText : missingText);
 }

@@ -7,7 +7,6 @@
 #include "app/Editor.h"
 #include "app/QtTranslation.h"
 #include "core/preview/PreviewElement.h"
-#include "ui/text/CaptionTargets.h"
 #include "core/text/LanguageFile.h"
 #include "core/text/LanguageKeys.h"
 #include "core/text/OptionsFile.h"
@@ -15,6 +14,7 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
+#include "ui/text/CaptionTargets.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
@@ -95,10 +95,7 @@ void Editor::applyTexts(EditorWindow* only) {
     if (only) return;
     m_textsApplied = true;
     // The card status keeps what the last check found, said in the new language.
-    if (m_state.CardFolderFound)
-        m_lanceur->control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
-            ->setText(
-                m_state.TextTable.text(*m_state.CardFolderFound ? u"Ligne06002" : u"Ligne06003"));
+    m_cardDrives->retranslate();
     prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
 }
 

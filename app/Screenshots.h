@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <functional>
 
-class Editor;
 class EditorWindow;
+class Lanceur;
+class LanceurAPP;
+class LanceurPhoto;
 class PictureBox;
 class QImage;
+class Skin;
+struct WorkingState;
 
 // Screenshots of the main preview and of the photo studio, written as BMP files into
 // DATA/ScreenShots, and the button that opens that folder.
@@ -13,7 +19,14 @@ class Screenshots : public QObject {
     Q_OBJECT
 
 public:
-    explicit Screenshots(Editor& editor);
+    // Shows one of the user's folders in the desktop's file manager, telling `asking` where it
+    // cannot.
+    using FolderOpener = std::function<void(QWidget* asking, const QString& folder)>;
+
+    Screenshots(Lanceur& main, LanceurAPP& scratch, const Skin& skin, WorkingState& state,
+                std::function<QDateTime()> now, FolderOpener openFolder);
+    // The studio's buttons, once the studio is built.
+    void addStudio(LanceurPhoto& studio);
 
     // The file a screenshot taken now is written to, or an empty string when the skin's title
     // cannot stand in a file name.
@@ -27,5 +40,9 @@ private:
     void shoot(EditorWindow& window, const QImage& shot, PictureBox& capture, PictureBox& cutOut);
     void openFolder(EditorWindow& window);
 
-    Editor& m_editor;
+    LanceurAPP& m_scratch;
+    const Skin& m_skin;
+    WorkingState& m_state;
+    std::function<QDateTime()> m_now;
+    FolderOpener m_openFolder;
 };

@@ -4,14 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/Editor.h"
+#include "app/CardDrives.h"
 #include "core/archive/SkinPack.h"
+#include "core/skin/Skin.h"
 #include "core/skin/SkinSaver.h"
 #include "core/state/FileLookup.h"
+#include "core/state/WorkingState.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/Prompts.h"
 
@@ -26,43 +27,40 @@ QString withSlash(QString folder) {
 
 }  // namespace
 
-SkinSaving::SkinSaving(Editor& editor) : m_editor(editor) {
-    Lanceur& main = editor.lanceur();
-    connect(main.control<QPushButton>(QStringLiteral("CmdSaveCollection")), &QPushButton::clicked,
-            this, &SkinSaving::saveToCollection);
-    connect(main.control<QPushButton>(QStringLiteral("CmdSaveDriverCard")), &QPushButton::clicked,
-            this, &SkinSaving::saveToCard);
-    connect(main.control<QPushButton>(QStringLiteral("CmdSaveSkinAs")), &QPushButton::clicked, this,
-            &SkinSaving::saveAs);
-    connect(main.control<QPushButton>(QStringLiteral("CmdExportZip")), &QPushButton::clicked, this,
-            &SkinSaving::exportZip);
-    connect(main.control<QComboBox>(QStringLiteral("DriverCard")), &QComboBox::activated, this,
-            &SkinSaving::showCardStatus);
-    connect(main.control<QPushButton>(QStringLiteral("CmdActualiseDriverCard")),
-            &QPushButton::clicked, this, [this] {
-                m_editor.refreshDriveList();
-                m_editor.lanceur()
-                    .control<QLabel>(QStringLiteral("LbResultatCheckFolder"))
-                    ->setText(text(u"Ligne06001"));
-                showCardStatus();
-            });
+SkinSaving::SkinSaving(Lanceur& main, Skin& skin, WorkingState& state, CardDrives& drives,
+                       IniQuestion mayReplaceIni)
+    : m_main(main),
+      m_skin(skin),
+      m_state(state),
+      m_drives(drives),
+      m_mayReplaceIni(std::move(mayReplaceIni)) {
+    const SavingControls& c = main.saving();
+    connect(c.saveToCollection, &QPushButton::clicked, this, &SkinSaving::saveToCollection);
+    connect(c.saveToCard, &QPushButton::clicked, this, &SkinSaving::saveToCard);
+    connect(c.saveAs, &QPushButton::clicked, this, &SkinSaving::saveAs);
+    connect(c.exportZip, &QPushButton::clicked, this, &SkinSaving::exportZip);
+    connect(c.drives, &QComboBox::activated, this, [this] { m_drives.check(); });
+    connect(c.refreshDrives, &QPushButton::clicked, this, [this] {
+        m_drives.refresh();
+        m_drives.check();
+    });
 }
 
-QString SkinSaving::text(QStringView key) const { return m_editor.state().TextTable.text(key); }
+QString SkinSaving::text(QStringView key) const { return m_state.TextTable.text(key); }
 
 QString SkinSaving::messageTitle() const {
     return QStringLiteral("Trelvane: ") + text(u"Code01012");
 }
 
 bool SkinSaving::SkinSaver() {
-    WorkingState& state = m_editor.state();
-    Lanceur& main = m_editor.lanceur();
-    auto* bar = main.control<QProgressBar>(QStringLiteral("ProgressBar1"));
+    WorkingState& state = m_state;
+    Lanceur& main = m_main;
+    QProgressBar* bar = main.saving().progress;
     bar->setRange(0, skinsaver::totalSteps);
     bar->setValue(0);
     bar->show();
 
-    const skinini::Layout layout = m_editor.chosenIniLayout();
+    const skinini::Layout layout = m_skin.iniLayout();
     skinsaver::Questions questions;
     questions.replaceFolder = [&] {
         return prompts::askYesNo(&main, messageTitle(),
@@ -71,11 +69,11 @@ bool SkinSaving::SkinSaver() {
     questions.replaceIni = [this, &state, layout](const QString& iniPath) {
         state.SkinIniTarget = iniPath;
         state.IniSavedNotice = QStringLiteral("non");
-        return m_editor.mayReplaceIni(layout);
+        return m_mayReplaceIni(layout);
     };
     questions.advance = [bar](int steps) { bar->setValue(bar->value() + steps); };
     const skinsaver::Result result =
-        skinsaver::save(m_editor.skin(), state.SaveFolder, state.SaveSkinName, layout, questions);
+        skinsaver::save(m_skin, state.SaveFolder, state.SaveSkinName, layout, questions);
     if (!result.iniPath.isEmpty()) {
         state.SkinIniTarget = result.iniPath;
         state.IniSavedNotice = QStringLiteral("non");
@@ -83,8 +81,8 @@ bool SkinSaving::SkinSaver() {
 
     switch (result.outcome) {
         case skinsaver::Outcome::Done:
-            m_editor.skin().markSaved();
-            emit m_editor.skinSaved(state.SaveFolder + state.SaveSkinName);
+            m_skin.markSaved();
+            emit saved(state.SaveFolder + state.SaveSkinName);
             prompts::notify(&main, messageTitle(), text(u"Code01020"));
             return true;
         case skinsaver::Outcome::Refused:
@@ -105,16 +103,16 @@ bool SkinSaving::SkinSaver() {
 
 bool SkinSaving::saveAndHideProgress() {
     const bool saved = SkinSaver();
-    m_editor.lanceur().control<QProgressBar>(QStringLiteral("ProgressBar1"))->hide();
+    m_main.saving().progress->hide();
     return saved;
 }
 
 bool SkinSaving::saveInto(const QString& folder) {
     const QFileInfo skin(QDir::cleanPath(folder));
-    WorkingState& state = m_editor.state();
+    WorkingState& state = m_state;
     state.SaveSkinName = skin.fileName();
     state.SaveFolder = withSlash(skin.path());
-    Lanceur& main = m_editor.lanceur();
+    Lanceur& main = m_main;
     const bool enabled = main.isEnabled();
     main.setEnabled(false);
     const bool saved = saveAndHideProgress();
@@ -123,14 +121,13 @@ bool SkinSaving::saveInto(const QString& folder) {
 }
 
 void SkinSaving::saveUnderTitle() {
-    m_editor.state().SaveSkinName =
-        m_editor.lanceur().control<QLineEdit>(QStringLiteral("Title"))->text();
+    m_state.SaveSkinName = m_skin.text(QStringLiteral("Title"));
     saveAndHideProgress();
 }
 
 void SkinSaving::saveToCollection() {
-    Lanceur& main = m_editor.lanceur();
-    WorkingState& state = m_editor.state();
+    Lanceur& main = m_main;
+    WorkingState& state = m_state;
     main.setEnabled(false);
     state.SaveFolder = state.paths.userCollection();
     if (state.paths.makeUserFolder(state.SaveFolder)) {
@@ -147,10 +144,10 @@ void SkinSaving::saveToCollection() {
 }
 
 void SkinSaving::saveToCard() {
-    Lanceur& main = m_editor.lanceur();
-    WorkingState& state = m_editor.state();
+    Lanceur& main = m_main;
+    WorkingState& state = m_state;
     main.setEnabled(false);
-    const QString root = m_editor.selectedVolumeRoot();
+    const QString root = m_drives.selectedRoot();
     if (!root.isEmpty()) {
         // The card is a FAT volume: existing folders are taken whatever their letter case.
         const QString volume = withSlash(root);
@@ -180,17 +177,16 @@ void SkinSaving::saveToCard() {
         }
     }
     main.setEnabled(true);
-    m_editor.refreshDriveList();
+    m_drives.refresh();
 }
 
 void SkinSaving::saveAs() {
-    Lanceur& main = m_editor.lanceur();
-    WorkingState& state = m_editor.state();
+    Lanceur& main = m_main;
+    WorkingState& state = m_state;
     main.setEnabled(false);
-    const std::optional<QString> chosen =
-        prompts::saveFolder(&main, QStringLiteral("Trelva SCD1: ") + text(u"Code01041"),
-                            main.control<QLineEdit>(QStringLiteral("Title"))->text(),
-                            QStringLiteral("Skin SCDS1 (*.*)"));
+    const std::optional<QString> chosen = prompts::saveFolder(
+        &main, QStringLiteral("Trelva SCD1: ") + text(u"Code01041"),
+        m_skin.text(QStringLiteral("Title")), QStringLiteral("Skin SCDS1 (*.*)"));
     if (chosen) {
         // The chosen "file" names the skin folder; the folder it sits in is the destination.
         const QFileInfo picked(*chosen);
@@ -202,8 +198,8 @@ void SkinSaving::saveAs() {
 }
 
 void SkinSaving::exportZip() {
-    Lanceur& main = m_editor.lanceur();
-    const QString name = main.control<QLineEdit>(QStringLiteral("Title"))->text();
+    Lanceur& main = m_main;
+    const QString name = m_skin.text(QStringLiteral("Title"));
     const QString caption = text(u"CMD69").remove(QStringLiteral("..."));
     std::optional<QString> chosen =
         prompts::saveFile(&main, QStringLiteral("Trelvane SCDS1: ") + caption,
@@ -217,15 +213,10 @@ void SkinSaving::exportZip() {
         return;
 
     main.setEnabled(false);
-    const skinpack::Result result =
-        skinpack::pack(m_editor.skin(), name, m_editor.chosenIniLayout(), path);
+    const skinpack::Result result = skinpack::pack(m_skin, name, m_skin.iniLayout(), path);
     main.setEnabled(true);
     if (result.written())
         prompts::notify(&main, messageTitle(), text(u"Code01020"));
     else
         prompts::notify(&main, messageTitle(), text(u"Code01011") + u'\n' + result.message());
-}
-
-void SkinSaving::showCardStatus() {
-    m_editor.checkCardFolder(text(u"Ligne06002"), text(u"Ligne06003"));
 }

@@ -2,14 +2,27 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
-class Editor;
+#include "core/skinini/SkinIniWriter.h"
+
+class CardDrives;
+class Lanceur;
+class Skin;
+struct WorkingState;
 
 // Saving the whole skin from the last tab: to the collection, onto the card's
 // "scshell/skin/" folder or into any folder, plus the card folder's status label.
 class SkinSaving : public QObject {
+    Q_OBJECT
+
 public:
-    explicit SkinSaving(Editor& editor);
+    // Asks before skin.ini in the layout given would replace WorkingState::SkinIniTarget; true
+    // when it may.
+    using IniQuestion = std::function<bool(skinini::Layout)>;
+
+    SkinSaving(Lanceur& main, Skin& skin, WorkingState& state, CardDrives& drives,
+               IniQuestion mayReplaceIni);
 
     // Creates SaveFolder + SaveSkinName and writes every picture, skin.ini and the jingles into
     // it, counting on the progress bar. Tells the user how it ended; the caller hides the bar.
@@ -19,20 +32,27 @@ public:
     // other saves do: replace question, progress and messages. True when it was written.
     bool saveInto(const QString& folder);
 
+signals:
+    // The whole skin was written into `folder`.
+    void saved(const QString& folder);
+
 private:
     void saveToCollection();
     void saveToCard();
     void saveAs();
     // Writes the whole skin, as a save writes it, into a .zip the user names, to be shared.
     void exportZip();
-    void showCardStatus();
 
-    // Runs the saver under the Title's name and hides the progress bar afterwards.
+    // Runs the saver under the skin's title and hides the progress bar afterwards.
     void saveUnderTitle();
     bool saveAndHideProgress();
 
     QString text(QStringView key) const;
     QString messageTitle() const;
 
-    Editor& m_editor;
+    Lanceur& m_main;
+    Skin& m_skin;
+    WorkingState& m_state;
+    CardDrives& m_drives;
+    IniQuestion m_mayReplaceIni;
 };

@@ -24,8 +24,9 @@ bool samePictures(const QHash<QString, WorkingPicture>& a,
 bool sameContent(const Skin::Content& a, const Skin::Content& b) {
     if (a.texts != b.texts || a.offsets != b.offsets || a.placeable != b.placeable ||
         a.fits != b.fits || a.dualMode != b.dualMode || a.menuPicture != b.menuPicture ||
-        a.smallProgress != b.smallProgress || a.startupAudio != b.startupAudio ||
-        a.shutdownAudio != b.shutdownAudio || a.companions.size() != b.companions.size() ||
+        a.smallProgress != b.smallProgress || a.iniLayout != b.iniLayout ||
+        a.startupAudio != b.startupAudio || a.shutdownAudio != b.shutdownAudio ||
+        a.companions.size() != b.companions.size() ||
         a.sourceFiles.size() != b.sourceFiles.size() || !samePictures(a.pictures, b.pictures))
         return false;
     for (auto it = a.companions.begin(); it != a.companions.end(); ++it)
@@ -212,6 +213,12 @@ void Skin::setSmallProgress(bool small) {
     emit smallProgressChanged(small);
 }
 
+void Skin::setIniLayout(skinini::Layout layout) {
+    if (m_content.iniLayout == layout) return;
+    m_content.iniLayout = layout;
+    emit iniLayoutChanged(layout);
+}
+
 QString Skin::jingle(Jingle which) const {
     return which == Jingle::Startup ? m_content.startupAudio : m_content.shutdownAudio;
 }
@@ -299,6 +306,7 @@ void Skin::announceDifferences(const Content& old, const Content& now) {
     if (old.dualMode != now.dualMode) emit dualModeChanged(now.dualMode);
     if (old.menuPicture != now.menuPicture) emit menuPictureChanged(now.menuPicture);
     if (old.smallProgress != now.smallProgress) emit smallProgressChanged(now.smallProgress);
+    if (old.iniLayout != now.iniLayout) emit iniLayoutChanged(now.iniLayout);
 }
 
 void Skin::announceModified() {

@@ -9,6 +9,7 @@
 
 #include "core/pictures/WorkingPicture.h"
 #include "core/skin/SkinHistory.h"
+#include "core/skinini/SkinIniWriter.h"
 
 // The skin being edited: everything a saved skin is made of. The windows are views of it: their
 // picture boxes show its pictures and their fields its texts, and every change, whoever makes
@@ -51,6 +52,8 @@ public:
         DualMode dualMode = DualMode::Off;
         bool menuPicture = false;    // the drop-down menu has a picture background
         bool smallProgress = false;  // the progress-bar bitmaps are 16 pixels wide
+        // The layout skin.ini is written in: the card's current shell's or the older one's.
+        skinini::Layout iniLayout = skinini::Layout::SP4;
         QString startupAudio;
         QString shutdownAudio;
     };
@@ -112,6 +115,8 @@ public:
     void setMenuPicture(bool picture);
     bool smallProgress() const { return m_content.smallProgress; }
     void setSmallProgress(bool small);
+    skinini::Layout iniLayout() const { return m_content.iniLayout; }
+    void setIniLayout(skinini::Layout layout);
 
     QString jingle(Jingle which) const;
     void setJingle(Jingle which, const QString& path);
@@ -142,6 +147,7 @@ signals:
     void dualModeChanged(Skin::DualMode mode);
     void menuPictureChanged(bool picture);
     void smallProgressChanged(bool small);
+    void iniLayoutChanged(skinini::Layout layout);
     void modifiedChanged(bool modified);
 
 private:

@@ -5,18 +5,42 @@
 
 namespace filelookup {
 
-QString findNoCase(const QString& folder, const QString& relative) {
-    QString exact = folder + relative;
-    if (QFileInfo::exists(exact)) return exact;
+namespace {
 
+QString swappedCase(const QString& name) {
+    QString swapped = name;
+    for (QChar& c : swapped) c = c.isUpper() ? c.toLower() : c.toUpper();
+    return swapped;
+}
+
+// The entry of `folder` (ending with "/") that `name` exists as, spelt as the folder holds it.
+// On a file system blind to letter case (Windows' NTFS, a FAT card mounted on Linux) a name
+// exists in every spelling, so its existence alone does not say how it is spelt on disk; there
+// the name also exists with its letters' case swapped, and only then is the folder listed.
+QString spelledOnDisk(const QString& folder, const QString& name) {
+    const QString swapped = swappedCase(name);
+    if (swapped == name || !QFileInfo::exists(folder + swapped)) return name;
+    const QStringList entries =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (entries.contains(name)) return name;
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return name;
+}
+
+}  // namespace
+
+QString findNoCase(const QString& folder, const QString& relative) {
     QString current = folder;
     if (!current.isEmpty() && !current.endsWith(u'/')) current += u'/';
     const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return QFileInfo::exists(folder + relative) ? folder + relative : QString();
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString candidate = current + parts[i];
         QString found;
-        if (QFileInfo::exists(candidate)) {
-            found = parts[i];
+        if (QFileInfo::exists(current + parts[i])) {
+            found = spelledOnDisk(current, parts[i]);
         } else {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
             const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |

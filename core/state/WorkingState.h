@@ -25,9 +25,6 @@ struct WorkingState {
     skinini::ColourSlots ColourTable;
     LanguageTexts TextTable = LanguageTexts::withEditorOwnKeys();
     ClockTexts clock;
-    // What the last check of the card found: its skin folder or not; none before the first
-    // check. A change of language says the same result in the new language.
-    std::optional<bool> CardFolderFound;
 
     QString DefaultSkin() const { return paths.defaultSkin(); }
 };

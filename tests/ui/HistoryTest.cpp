@@ -67,6 +67,7 @@ struct Look {
     QMap<QString, QPoint> offsets;
     QString startup, shutdown;
     bool menuPicture = false, smallProgress = false;
+    skinini::Layout layout = skinini::Layout::SP4;
 
     explicit Look(Skin& skin) {
         const Skin::Content& c = skin.content();
@@ -80,11 +81,12 @@ struct Look {
         shutdown = c.shutdownAudio;
         menuPicture = c.menuPicture;
         smallProgress = c.smallProgress;
+        layout = c.iniLayout;
     }
     bool operator==(const Look& o) const {
         return texts == o.texts && pictures == o.pictures && offsets == o.offsets &&
                startup == o.startup && shutdown == o.shutdown && menuPicture == o.menuPicture &&
-               smallProgress == o.smallProgress;
+               smallProgress == o.smallProgress && layout == o.layout;
     }
 };
 
@@ -232,6 +234,7 @@ private slots:
                  s.click(e.ini(), "Option2");
                  s.choose(e.ini(), "Cbsunmenu", QStringLiteral("Ambre"));
              }},
+            {"the skin.ini layout", [&] { s.click(s.main(), "OptSaveType2"); }},
             {"a skin.ini from the collection",
              [&] { s.choose(s.main(), "CbINI", QStringLiteral("Ambre")); }},
             {"a whole skin",
@@ -260,6 +263,18 @@ private slots:
             s.redo(&s.main());
             QVERIFY2(Look(e.skin()) == after, name);
         }
+
+        // The layout's options follow the skin through undo and redo, the card's controls with
+        // them (the SP3 layout chosen above was redone).
+        QCOMPARE(e.skin().iniLayout(), skinini::Layout::SP3);
+        s.click(s.main(), "OptSaveType1");
+        QVERIFY(s.main().control<QWidget>(QStringLiteral("CmdSaveDriverCard"))->isEnabled());
+        s.undo(&s.main());
+        QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptSaveType2"))->isChecked());
+        QVERIFY(!s.main().control<QWidget>(QStringLiteral("CmdSaveDriverCard"))->isEnabled());
+        s.redo(&s.main());
+        QVERIFY(s.main().control<QRadioButton>(QStringLiteral("OptSaveType1"))->isChecked());
+        QVERIFY(s.main().control<QWidget>(QStringLiteral("CmdSaveDriverCard"))->isEnabled());
 
         // Display options, the language and the tabs change no skin.
         const int steps = e.skin().history().count();

@@ -371,7 +371,7 @@ private slots:
         s.f.currentVolumeRoot = card.path();
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.selectedVolumeRoot(), card.path());
+        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
         const QMap<QString, QByteArray> before = snapshot(card.path());
         s.f.volumes.append({QStringLiteral("OTHER"), s.f.appFolder()});
 
@@ -419,7 +419,7 @@ private slots:
         s.f.volumes = {{QStringLiteral("CARD"), card.path()}};
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.selectedVolumeRoot(), card.path());
+        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
 
         bool pulled = false;
         QObject::connect(progress(e), &QProgressBar::valueChanged, progress(e), [&](int value) {
@@ -716,13 +716,19 @@ private slots:
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok}, &texts);
         else
             s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
-        // The stage, then the file that could not be written and the system's reason, which
-        // Qt words in the interface language.
+        // The stage, then the file that could not be written and the system's reason, as Qt
+        // gives it for a new file in that missing folder: on Linux Qt words it in the
+        // interface language, on Windows the system words it in its own.
         const QString failed = blocker.isEmpty() ? QStringLiteral("ico/bmp.bmp") : blocker;
-        const QString reason = blocker.isEmpty() ? QStringLiteral("Aucun fichier ou dossier")
-                                                 : QStringLiteral(
-                                                       "a folder stands where the "
-                                                       "file should be");
+        QString reason = QStringLiteral("a folder stands where the file should be");
+        if (blocker.isEmpty()) {
+            QFile probe(s.skin(QStringLiteral("ico/probe")));
+            QVERIFY(!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            reason = probe.errorString();
+#ifndef Q_OS_WIN
+            QCOMPARE(reason, QStringLiteral("Aucun fichier ou dossier"));
+#endif
+        }
         QCOMPARE(texts.last(), errorText + stage + u'\n' + s.skin(failed) + ": " + reason);
         QVERIFY(QFileInfo(s.skin(written)).isFile());
         QCOMPARE(readAll(s.skin(notWritten)), QByteArray("old"));

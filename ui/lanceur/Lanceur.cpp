@@ -17,9 +17,8 @@ Lanceur::Lanceur()
     lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")));
     lanceurtabs::buildMainScreens(m_wizard->addPage(designText("Onglet03")));
     lanceurtabs::buildInfoScreens(m_wizard->addPage(designText("Onglet04")));
-    m_preview =
-        lanceurtabs::buildFinishing(m_wizard->addPage(designText("Onglet05")), m_displayOptions);
-    lanceurtabs::buildSaving(m_wizard->addPage(designText("Onglet06")));
+    m_finishing = lanceurtabs::buildFinishing(m_wizard->addPage(designText("Onglet05")));
+    m_saving = lanceurtabs::buildSaving(m_wizard->addPage(designText("Onglet06")));
     m_wizard->setCurrentIndex(0);
 
     // The hidden natural-size copies from which the screen pictures are placed and nudged.

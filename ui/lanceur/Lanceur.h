@@ -3,8 +3,46 @@
 #include "ui/widgets/DisplayOptions.h"
 #include "ui/widgets/EditorWindow.h"
 
-class TabControl;
 class PreviewView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class TabControl;
+
+// The controls of "Etape 04", as the code that works them reaches them.
+struct FinishingControls {
+    QLineEdit* title = nullptr;           // skin.ini's Title
+    QLineEdit* author = nullptr;          // Author
+    QLineEdit* lastUpdate = nullptr;      // LastUpdate
+    QPushButton* today = nullptr;         // cmdLU: today's date into LastUpdate
+    QPushButton* colourEditor = nullptr;  // CmdEditAvancee
+    QPushButton* openIni = nullptr;       // cmdOpen: a skin.ini from anywhere
+    QComboBox* collectionIni = nullptr;   // CbINI: a skin.ini of the collection
+    QPushButton* commands = nullptr;      // cmdLanceurCommandesIcones
+    QPushButton* icons = nullptr;         // cmdLanceurCommandesIcones2
+    ScreenshotButtons screenshots;        // CmdScreenshot01, CmdScreenshot02
+    QPushButton* studio = nullptr;        // CmdScreenshot03: the photo studio
+    DisplayOptionControls options;
+    PreviewView* preview = nullptr;  // PreviewMain
+};
+
+// The controls of "Etape Final", as the code that works them reaches them.
+struct SavingControls {
+    QRadioButton* sp4Layout = nullptr;  // OptSaveType1: skin.ini as the current shell reads it
+    QRadioButton* sp3Layout = nullptr;  // OptSaveType2: as the older shell reads it
+    QPushButton* saveIni = nullptr;     // cmdSaveInIAS: skin.ini alone, anywhere
+    QPushButton* saveToCollection = nullptr;  // CmdSaveCollection
+    QComboBox* drives = nullptr;              // DriverCard
+    QPushButton* refreshDrives = nullptr;     // CmdActualiseDriverCard
+    QLabel* cardStatus = nullptr;             // LbResultatCheckFolder
+    QPushButton* saveToCard = nullptr;        // CmdSaveDriverCard
+    QPushButton* saveAs = nullptr;            // CmdSaveSkinAs: the whole skin, anywhere
+    QPushButton* exportZip = nullptr;         // CmdExportZip
+    QProgressBar* progress = nullptr;         // ProgressBar1, shown while a skin is written
+};
 
 // The main window: a wizard of six tabs with the stepping buttons above the tab row.
 class Lanceur : public EditorWindow {
@@ -14,13 +52,15 @@ public:
     Lanceur();
 
     TabControl* wizard() const { return m_wizard; }
-    PreviewView* preview() const override { return m_preview; }
-    const DisplayOptionControls& displayOptions() const { return m_displayOptions; }
+    PreviewView* preview() const override { return m_finishing.preview; }
+    const DisplayOptionControls& displayOptions() const { return m_finishing.options; }
+    const FinishingControls& finishing() const { return m_finishing; }
+    const SavingControls& saving() const { return m_saving; }
 
 private:
     TabControl* m_wizard;
-    PreviewView* m_preview;
-    DisplayOptionControls m_displayOptions;
+    FinishingControls m_finishing;
+    SavingControls m_saving;
 };
 
 // The tabs of the wizard, one builder per tab (each in its own file).
@@ -30,6 +70,6 @@ void buildOpening(QWidget* page);      // "Etape 01": launch screen and jingles
 void buildMainScreens(QWidget* page);  // "Etape 02": menu bar, navigation screen, desktop
 void buildInfoScreens(QWidget* page);  // "Etape 03": information windows, text reader
 // "Etape 04": preview, colours, commands, options
-PreviewView* buildFinishing(QWidget* page, DisplayOptionControls& options);
-void buildSaving(QWidget* page);  // "Etape Final"
+FinishingControls buildFinishing(QWidget* page);
+SavingControls buildSaving(QWidget* page);  // "Etape Final"
 }  // namespace lanceurtabs

@@ -46,8 +46,8 @@ LanceurPhoto::LanceurPhoto()
                                            QRect(4, 20, 210, 19), false),
                               form::option(views, QStringLiteral("OptAFF03"), designText("CMD52"),
                                            QRect(4, 40, 210, 19), false)};
-    form::button(this, QStringLiteral("CmdScreenshot01"), QStringLiteral("Screenshot"),
-                 QRect(552, y + 82, 214, 25));
-    form::button(this, QStringLiteral("CmdScreenshot02"), designText("CMD39"),
-                 QRect(552, y + 110, 214, 25));
+    m_screenshots.take = form::button(this, QStringLiteral("CmdScreenshot01"),
+                                      QStringLiteral("Screenshot"), QRect(552, y + 82, 214, 25));
+    m_screenshots.openFolder = form::button(this, QStringLiteral("CmdScreenshot02"),
+                                            designText("CMD39"), QRect(552, y + 110, 214, 25));
 }

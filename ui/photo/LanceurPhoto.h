@@ -15,8 +15,10 @@ public:
 
     PreviewView* preview() const override { return m_preview; }
     const DisplayOptionControls& displayOptions() const { return m_displayOptions; }
+    const ScreenshotButtons& screenshots() const { return m_screenshots; }
 
 private:
     PreviewView* m_preview;
     DisplayOptionControls m_displayOptions;
+    ScreenshotButtons m_screenshots;
 };

@@ -32,5 +32,11 @@ struct DisplayOptionControls {
     int bottom = 0;  // the y below the last row
 };
 
+// The two screenshot buttons beside a preview: take one, open the folder they go to.
+struct ScreenshotButtons {
+    QPushButton* take = nullptr;        // CmdScreenshot01
+    QPushButton* openFolder = nullptr;  // CmdScreenshot02
+};
+
 DisplayOptionControls buildDisplayOptions(QWidget* parent, QPoint origin,
                                           DisplayOptionsLayout layout);
