@@ -139,7 +139,12 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     bindSkin();
     wireHistory();
     // Parts of the editor, one line each:
-    m_parts.push_back(std::make_unique<ScreenPictures>(*this));
+    m_parts.push_back(std::make_unique<ScreenPictures>(
+        *m_lanceur, m_skin, m_state,
+        [this](const QString& element, std::function<bool()> available,
+               std::function<void(const QString&)> import) {
+            addPreviewDrop(element, std::move(available), std::move(import));
+        }));
     m_parts.push_back(
         std::make_unique<Jingles>(*m_lanceur, m_skin, m_state.paths, m_state.TextTable));
     auto saving = std::make_unique<SkinSaving>(

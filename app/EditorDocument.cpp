@@ -83,15 +83,15 @@ void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*s
 void Editor::bindSkin() {
     // Pictures: the working pictures and the sources of the screens, the menu background, the
     // command bitmaps and the icons.
-    for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
-        m_lanceur->control<PictureBox>(qs(screen.working))->bind(m_skin);
-        m_lanceur->control<PictureBox>(qs(screen.source))->bind(m_skin);
+    for (const ScreenControls& screen : m_lanceur->pictures().screens) {
+        screen.working->bind(m_skin);
+        screen.source->bind(m_skin);
     }
 
     // The three previews, and the information tab's excerpt of the information screen.
     // (The colour editor's and the studio's previews are made with their windows.)
     new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
-    auto* excerpt = m_lanceur->control<PictureBox>(QStringLiteral("imgInfos"));
+    PictureBox* excerpt = m_lanceur->pictures().infoExcerpt;
     const QString client = QStringLiteral("imgclient");
     auto showExcerpt = [this, excerpt, client] {
         excerpt->drawAt(m_skin.picture(client).displayed(), QPoint(0, 0));

@@ -8,11 +8,11 @@
 #include <QSlider>
 #include <array>
 
-#include "app/Editor.h"
 #include "core/pictures/ImageFile.h"
 #include "core/skin/ScreenPlacing.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
+#include "core/state/WorkingState.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/lanceur/ScreenGroup.h"
 #include "ui/widgets/FileDrop.h"
@@ -30,6 +30,10 @@ constexpr const auto& screens = screenGroups;
 constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
                                                 QPoint(-1, 0)};
 
+// The dual-screen modes in the order of their options.
+constexpr std::array<Skin::DualMode, 3> dualModes{Skin::DualMode::Off, Skin::DualMode::B,
+                                                  Skin::DualMode::C};
+
 // The import dialog's filter: the language's description and the two picture patterns.
 QString imageFilter(const QString& description) {
     return description + QStringLiteral(" (*.jpg;*.bmp)");
@@ -43,17 +47,16 @@ constexpr std::pair<int, const char*> previewScreens[] = {
 
 }  // namespace
 
-ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
-    Lanceur& main = editor.lanceur();
-    Skin& skin = editor.skin();
+ScreenPictures::ScreenPictures(Lanceur& main, Skin& skin, const WorkingState& state,
+                               const PreviewDrop& drop)
+    : m_main(main), m_skin(skin), m_state(state) {
     for (const Screen& screen : screens) {
-        connect(main.control<QComboBox>(qs(screen.list)), &QComboBox::activated, this,
-                [this, &screen] { choose(screen); });
-        connect(main.control<QPushButton>(qs(screen.import)), &QPushButton::clicked, this,
-                [this, &screen] { import(screen); });
+        const ScreenControls& c = controls(screen);
+        connect(c.list, &QComboBox::activated, this, [this, &screen] { choose(screen); });
+        connect(c.import, &QPushButton::clicked, this, [this, &screen] { import(screen); });
         // A picture file dropped on the working picture is imported as "Importer" imports it.
         new FileDrop(
-            box(screen.picture().working),
+            c.working,
             [this, &screen](const QString& path) {
                 return canImport(screen) && FileDrop::isPicture(path);
             },
@@ -61,14 +64,13 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
                 if (canImport(screen)) importFile(screen, path);
             });
         if (!screen.picture().movable) continue;
-        for (std::size_t i = 0; i < screen.arrows.size(); ++i)
-            connect(main.control<QPushButton>(qs(screen.arrows[i])), &QPushButton::clicked, this,
+        for (std::size_t i = 0; i < c.arrows.size(); ++i)
+            connect(c.arrows[i], &QPushButton::clicked, this,
                     [this, &screen, i] { nudge(screen, arrowDirections[i]); });
-        for (const auto& [button, cover] : {std::pair{screen.fit, false}, {screen.fill, true}}) {
-            auto* scale = main.control<QPushButton>(qs(button));
+        for (const auto& [scale, cover] : {std::pair{c.fit, false}, {c.fill, true}}) {
             scale->setCheckable(true);  // pressed while the picture is scaled that way
             connect(scale, &QPushButton::clicked, this,
-                    [this, &screen, cover] { scaleToScreen(screen, cover); });
+                    [this, &screen, cover = cover] { scaleToScreen(screen, cover); });
         }
         wireMouse(screen);
         // The screens whose arrows work from the start hold a picture that may be moved.
@@ -76,31 +78,23 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
     }
     for (const auto& [index, element] : previewScreens) {
         const Screen& screen = screens[std::size_t(index)];
-        editor.addPreviewDrop(
+        drop(
             QString::fromLatin1(element), [this, &screen] { return canImport(screen); },
             [this, &screen](const QString& path) { importFile(screen, path); });
     }
 
     // The markers lie over the working pictures and are never part of their images. The band
     // of the navigation screen shows while its box is unchecked.
-    connect(main.control<QCheckBox>(QStringLiteral("CheckCFile01")), &QCheckBox::toggled, this,
-            [&main](bool checked) {
-                main.control<QWidget>(QStringLiteral("WindowSign"))->setVisible(!checked);
-            });
-    const std::pair<const char*, const char*> windowMarkers[] = {
-        {"CheckInf01", "WindowP"}, {"CheckInf02", "WindowHelp"}, {"CheckInf03", "WindowMedia"}};
-    for (const auto& [check, marker] : windowMarkers) {
-        QWidget* shape = main.control<QWidget>(QString::fromLatin1(marker));
-        connect(main.control<QCheckBox>(QString::fromLatin1(check)), &QCheckBox::toggled, this,
-                [shape](bool checked) { shape->setVisible(checked); });
-    }
+    const PictureTabControls& tabs = main.pictures();
+    connect(tabs.hiddenBand, &QCheckBox::toggled, tabs.bandMarker,
+            [marker = tabs.bandMarker](bool checked) { marker->setVisible(!checked); });
+    for (std::size_t i = 0; i < tabs.windowChecks.size(); ++i)
+        connect(tabs.windowChecks[i], &QCheckBox::toggled, tabs.windowMarkers[i],
+                [marker = tabs.windowMarkers[i]](bool checked) { marker->setVisible(checked); });
 
-    const std::pair<const char*, Skin::DualMode> modes[] = {{"OptDualOff", Skin::DualMode::Off},
-                                                            {"OptDual02", Skin::DualMode::B},
-                                                            {"OptDual01", Skin::DualMode::C}};
-    for (const auto& [option, mode] : modes)
-        connect(main.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::clicked,
-                this, [this, mode] { chooseDualMode(mode); });
+    for (std::size_t i = 0; i < dualModes.size(); ++i)
+        connect(tabs.dualModes[i], &QRadioButton::clicked, this,
+                [this, mode = dualModes[i]] { chooseDualMode(mode); });
 
     // What the controls offer follows the skin, undo and redo included.
     connect(&skin, &Skin::placeableChanged, this, [this] { showState(); });
@@ -109,56 +103,49 @@ ScreenPictures::ScreenPictures(Editor& editor) : m_editor(editor) {
     showState();
 }
 
-PictureBox* ScreenPictures::box(std::string_view name) const {
-    return m_editor.lanceur().control<PictureBox>(qs(name));
+const ScreenControls& ScreenPictures::controls(const Screen& screen) const {
+    return m_main.pictures().screens[std::size_t(screen.screen)];
 }
 
-QPoint ScreenPictures::offsetOf(std::string_view working) const {
-    return m_editor.skin().offset(qs(working));
+QPoint ScreenPictures::offsetOf(const Screen& screen) const {
+    return m_skin.offset(qs(screen.picture().working));
 }
 
 void ScreenPictures::showState() {
     for (const Screen& screen : screens) showState(screen);
-    Lanceur& main = m_editor.lanceur();
-    const Skin::DualMode mode = m_editor.skin().dualMode();
-    const char* chosen = mode == Skin::DualMode::B   ? "OptDual02"
-                         : mode == Skin::DualMode::C ? "OptDual01"
-                                                     : "OptDualOff";
-    main.control<QRadioButton>(QString::fromLatin1(chosen))->setChecked(true);
+    const auto chosen = std::find(dualModes.begin(), dualModes.end(), m_skin.dualMode());
+    m_main.pictures().dualModes[std::size_t(chosen - dualModes.begin())]->setChecked(true);
 }
 
 void ScreenPictures::showState(const Screen& screen) {
-    Lanceur& main = m_editor.lanceur();
-    main.control<QPushButton>(qs(screen.import))->setEnabled(canImport(screen));
+    const ScreenControls& c = controls(screen);
+    c.import->setEnabled(canImport(screen));
     if (!screen.picture().movable) return;
     const QString working = qs(screen.picture().working);
     // While the desktop continues the navigation picture it has no picture of its own to move.
-    const bool movable = m_editor.skin().isPlaceable(working) && canImport(screen);
-    for (std::string_view arrow : screen.arrows)
-        main.control<QPushButton>(qs(arrow))->setEnabled(movable);
-    main.control<QSlider>(qs(screen.slider))->setEnabled(movable);
-    const Skin::Fit fit = m_editor.skin().fit(working);
-    const std::pair<std::string_view, Skin::Fit> scales[] = {{screen.fit, Skin::Fit::Inside},
-                                                             {screen.fill, Skin::Fit::Cover}};
-    for (const auto& [button, shownFit] : scales) {
-        auto* scale = main.control<QPushButton>(qs(button));
+    const bool movable = m_skin.isPlaceable(working) && canImport(screen);
+    for (QPushButton* arrow : c.arrows) arrow->setEnabled(movable);
+    c.slider->setEnabled(movable);
+    const Skin::Fit fit = m_skin.fit(working);
+    for (const auto& [scale, shownFit] :
+         {std::pair{c.fit, Skin::Fit::Inside}, {c.fill, Skin::Fit::Cover}}) {
         scale->setEnabled(movable);
         scale->setChecked(fit == shownFit);
     }
-    box(screen.picture().working)->setDraggable(movable);
+    c.working->setDraggable(movable);
 }
 
 void ScreenPictures::wireMouse(const Screen& screen) {
     // A drag moves the picture with the mouse from where it stood at the press: one step of
     // the history however many moves it takes.
-    PictureBox* working = box(screen.picture().working);
+    PictureBox* working = controls(screen).working;
     connect(working, &PictureBox::dragStarted, this, [this, &screen] {
-        m_dragStart = offsetOf(screen.picture().working);
-        m_drag = std::make_unique<Skin::Edit>(m_editor.skin(), Skin::EditKind::Placement,
+        m_dragStart = offsetOf(screen);
+        m_drag = std::make_unique<Skin::Edit>(m_skin, Skin::EditKind::Placement,
                                               qs(screen.picture().working));
     });
     connect(working, &PictureBox::dragged, this, [this, &screen](QPoint movement) {
-        if (m_drag && offsetOf(screen.picture().working) != m_dragStart + movement)
+        if (m_drag && offsetOf(screen) != m_dragStart + movement)
             placeAt(screen, m_dragStart + movement);
     });
     connect(working, &PictureBox::dragFinished, this, [this] { m_drag.reset(); });
@@ -166,14 +153,13 @@ void ScreenPictures::wireMouse(const Screen& screen) {
 
 bool ScreenPictures::canImport(const Screen& screen) const {
     return &screen.picture() != &screenplacing::desktop() ||
-           m_editor.skin().dualMode() == Skin::DualMode::Off;
+           m_skin.dualMode() == Skin::DualMode::Off;
 }
 
 void ScreenPictures::choose(const Screen& screen) {
-    Lanceur& main = m_editor.lanceur();
-    const WorkingState& state = m_editor.state();
+    const WorkingState& state = m_state;
     const QString file = qs(screen.picture().file);
-    const QString skinName = main.control<QComboBox>(qs(screen.list))->currentText();
+    const QString skinName = controls(screen).list->currentText();
     QString path = filelookup::findNoCase(state.paths.collectionSkin(skinName), file);
     if (!isFile(path)) path = filelookup::findNoCase(state.DefaultSkin(), file);
 
@@ -182,7 +168,7 @@ void ScreenPictures::choose(const Screen& screen) {
         picture = imagefile::read(path);
         if (!picture) return;  // an unreadable file leaves the screen and its arrows as they were
     }
-    Skin& skin = m_editor.skin();
+    Skin& skin = m_skin;
     const QString working = qs(screen.picture().working);
     {
         Skin::Edit edit(skin, Skin::EditKind::Choice, working);
@@ -194,31 +180,31 @@ void ScreenPictures::choose(const Screen& screen) {
 }
 
 void ScreenPictures::import(const Screen& screen) {
-    const LanguageTexts& texts = m_editor.state().TextTable;
-    const std::optional<QString> chosen = prompts::openPicture(
-        &m_editor.lanceur(), QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
-        imageFilter(texts.text(u"Code01025")));
+    const LanguageTexts& texts = m_state.TextTable;
+    const std::optional<QString> chosen =
+        prompts::openPicture(&m_main, QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01024"),
+                             imageFilter(texts.text(u"Code01025")));
     if (chosen) importFile(screen, *chosen);
 }
 
 void ScreenPictures::importFile(const Screen& screen, const QString& path) {
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Import, qs(screen.picture().working));
-    screenplacing::importFile(m_editor.skin(), screen.picture(), path);
+    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(screen.picture().working));
+    screenplacing::importFile(m_skin, screen.picture(), path);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
-    const int step = m_editor.lanceur().control<QSlider>(qs(screen.slider))->value();
-    Skin::Edit edit(m_editor.skin(), Skin::EditKind::Placement, qs(screen.picture().working));
-    placeAt(screen, offsetOf(screen.picture().working) + direction * step);
+    const int step = controls(screen).slider->value();
+    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(screen.picture().working));
+    placeAt(screen, offsetOf(screen) + direction * step);
 }
 
 void ScreenPictures::placeAt(const Screen& screen, QPoint at) {
-    m_editor.skin().setOffset(qs(screen.picture().working), at);
-    screenplacing::compose(m_editor.skin(), screen.picture());
+    m_skin.setOffset(qs(screen.picture().working), at);
+    screenplacing::compose(m_skin, screen.picture());
 }
 
 void ScreenPictures::scaleToScreen(const Screen& screen, bool cover) {
-    Skin& skin = m_editor.skin();
+    Skin& skin = m_skin;
     const QString working = qs(screen.picture().working);
     if (skin.picture(qs(screen.picture().source)).picture().isNull()) {
         showState(screen);
@@ -233,7 +219,7 @@ void ScreenPictures::scaleToScreen(const Screen& screen, bool cover) {
 }
 
 void ScreenPictures::chooseDualMode(Skin::DualMode mode) {
-    Skin& skin = m_editor.skin();
+    Skin& skin = m_skin;
     {
         // A click runs the mode's steps, on the mode already chosen too: the screens' sources
         // are drawn again over what they show.

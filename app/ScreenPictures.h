@@ -2,14 +2,14 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <memory>
-#include <string_view>
 
 #include "core/skin/Skin.h"
 #include "ui/lanceur/ScreenGroup.h"
 
-class Editor;
-class PictureBox;
+class Lanceur;
+struct WorkingState;
 
 // The six screen pictures of the picture tabs: choosing one from the collection, importing a
 // picture (through the dialog or dropped from the file manager) and moving it over the screen
@@ -18,7 +18,12 @@ class PictureBox;
 // working pictures.
 class ScreenPictures : public QObject {
 public:
-    explicit ScreenPictures(Editor& editor);
+    // Makes a picture dropped on the main preview's element `element` an import, while
+    // `available` says it can be made.
+    using PreviewDrop = std::function<void(const QString& element, std::function<bool()> available,
+                                           std::function<void(const QString& path)> import)>;
+
+    ScreenPictures(Lanceur& main, Skin& skin, const WorkingState& state, const PreviewDrop& drop);
 
 private:
     using Screen = ScreenGroup;
@@ -44,10 +49,13 @@ private:
     void showState();
     void showState(const Screen& screen);
 
-    PictureBox* box(std::string_view name) const;
-    QPoint offsetOf(std::string_view working) const;
+    // The controls of `screen`.
+    const ScreenControls& controls(const Screen& screen) const;
+    QPoint offsetOf(const Screen& screen) const;
 
-    Editor& m_editor;
+    Lanceur& m_main;
+    Skin& m_skin;
+    const WorkingState& m_state;
     // Where the screen being dragged with the mouse stood when the drag began; the drag is one
     // edit from press to release.
     QPoint m_dragStart;

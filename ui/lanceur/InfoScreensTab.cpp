@@ -9,14 +9,17 @@
 
 namespace lanceurtabs {
 
-void buildInfoScreens(QWidget* page) {
+void buildInfoScreens(QWidget* page, PictureTabControls& controls) {
     form::label(page, QStringLiteral("Titre04"), designText("Titre04"), QRect(8, 36, 470, 24),
                 form::LabelLook::Title);
-    for (int screen : {4, 5}) buildScreenGroup(page, screenGroups[screen]);
+    for (int screen : {4, 5})
+        controls.screens[std::size_t(screen)] = buildScreenGroup(page, screenGroups[screen]);
 
     PictureBox* client =
         form::pictureBox(page, QStringLiteral("imgclient"), QRect(488, 72, 256, 192), Qt::black);
-    form::pictureBox(page, QStringLiteral("imgc_text"), QRect(488, 280, 256, 192), Qt::black);
+    controls.screens[4].working = client;
+    controls.screens[5].working =
+        form::pictureBox(page, QStringLiteral("imgc_text"), QRect(488, 280, 256, 192), Qt::black);
     // The outlines of the shell's windows over the information picture; never part of it.
     struct Marker {
         const char* box;
@@ -37,7 +40,8 @@ void buildInfoScreens(QWidget* page) {
         {"CheckInf03", "WindowMedia", "CMD17", QColor(0, 0, 255), QColor(0, 0, 255), QSize(256, 16),
          260},
     };
-    for (const Marker& m : markers) {
+    for (std::size_t i = 0; i < std::size(markers); ++i) {
+        const Marker& m = markers[i];
         Shape* outline = form::shape(client, QString::fromLatin1(m.control),
                                      QRect(QPoint(0, 0), m.size), Qt::transparent, m.colour);
         outline->setFilled(false);
@@ -45,11 +49,14 @@ void buildInfoScreens(QWidget* page) {
         QCheckBox* box = form::checkBox(page, QString::fromLatin1(m.box), designText(m.key),
                                         QRect(24, m.y, 361, 20), false);
         box->setStyleSheet(QStringLiteral("color: %1;").arg(m.captionColour.name()));
+        controls.windowChecks[i] = box;
+        controls.windowMarkers[i] = outline;
     }
     // Holds the top-left 200x90 of the information picture for the preview's window body.
     PictureBox* excerpt =
         form::pictureBox(page, QStringLiteral("imgInfos"), QRect(24, 400, 200, 90), Qt::black);
     excerpt->hide();
+    controls.infoExcerpt = excerpt;
 }
 
 }  // namespace lanceurtabs

@@ -14,19 +14,20 @@ Lanceur::Lanceur()
     m_wizard->setGeometry(8, 8, 761, 521);
 
     lanceurtabs::buildWelcome(m_wizard->addPage(designText("Onglet01")));
-    lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")));
-    lanceurtabs::buildMainScreens(m_wizard->addPage(designText("Onglet03")));
-    lanceurtabs::buildInfoScreens(m_wizard->addPage(designText("Onglet04")));
+    lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")), m_pictures);
+    lanceurtabs::buildMainScreens(m_wizard->addPage(designText("Onglet03")), m_pictures);
+    lanceurtabs::buildInfoScreens(m_wizard->addPage(designText("Onglet04")), m_pictures);
     m_finishing = lanceurtabs::buildFinishing(m_wizard->addPage(designText("Onglet05")));
     m_saving = lanceurtabs::buildSaving(m_wizard->addPage(designText("Onglet06")));
     m_wizard->setCurrentIndex(0);
 
     // The hidden natural-size copies from which the screen pictures are placed and nudged.
-    for (const auto& screen : skinlayout::screenPictures) {
-        PictureBox* source =
-            form::pictureBox(this, QString::fromLatin1(screen.source.data(), screen.source.size()),
-                             QRect(0, 0, 1, 1), Qt::white);
+    for (std::size_t i = 0; i < skinlayout::screenPictures.size(); ++i) {
+        const std::string_view name = skinlayout::screenPictures[i].source;
+        PictureBox* source = form::pictureBox(this, QString::fromLatin1(name.data(), name.size()),
+                                              QRect(0, 0, 1, 1), Qt::white);
         source->hide();
+        m_pictures.screens[i].source = source;
     }
 
     // Above the tab row, outside the tabs.

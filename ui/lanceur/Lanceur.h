@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/lanceur/ScreenGroup.h"
 #include "ui/widgets/DisplayOptions.h"
 #include "ui/widgets/EditorWindow.h"
 
@@ -54,11 +55,13 @@ public:
     TabControl* wizard() const { return m_wizard; }
     PreviewView* preview() const override { return m_finishing.preview; }
     const DisplayOptionControls& displayOptions() const { return m_finishing.options; }
+    const PictureTabControls& pictures() const { return m_pictures; }
     const FinishingControls& finishing() const { return m_finishing; }
     const SavingControls& saving() const { return m_saving; }
 
 private:
     TabControl* m_wizard;
+    PictureTabControls m_pictures;
     FinishingControls m_finishing;
     SavingControls m_saving;
 };
@@ -66,9 +69,12 @@ private:
 // The tabs of the wizard, one builder per tab (each in its own file).
 namespace lanceurtabs {
 void buildWelcome(QWidget* page);
-void buildOpening(QWidget* page);      // "Etape 01": launch screen and jingles
-void buildMainScreens(QWidget* page);  // "Etape 02": menu bar, navigation screen, desktop
-void buildInfoScreens(QWidget* page);  // "Etape 03": information windows, text reader
+// "Etape 01": launch screen and jingles
+void buildOpening(QWidget* page, PictureTabControls& controls);
+// "Etape 02": menu bar, navigation screen, desktop
+void buildMainScreens(QWidget* page, PictureTabControls& controls);
+// "Etape 03": information windows, text reader
+void buildInfoScreens(QWidget* page, PictureTabControls& controls);
 // "Etape 04": preview, colours, commands, options
 FinishingControls buildFinishing(QWidget* page);
 SavingControls buildSaving(QWidget* page);  // "Etape Final"

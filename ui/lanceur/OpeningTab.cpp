@@ -11,15 +11,16 @@
 
 namespace lanceurtabs {
 
-void buildOpening(QWidget* page) {
+void buildOpening(QWidget* page, PictureTabControls& controls) {
     using form::LabelLook;
     form::label(page, QStringLiteral("Titre02"), designText("Titre02"), QRect(8, 36, 470, 24),
                 LabelLook::Title);
 
-    buildScreenGroup(page, screenGroups[0]);
+    controls.screens[0] = buildScreenGroup(page, screenGroups[0]);
     form::label(page, QStringLiteral("Ligne02002"), designText("Ligne02002"),
                 QRect(24, 196, 377, 30), LabelLook::Note);
-    form::pictureBox(page, QStringLiteral("Imglogo"), QRect(488, 40, 256, 192), Qt::black);
+    controls.screens[0].working =
+        form::pictureBox(page, QStringLiteral("Imglogo"), QRect(488, 40, 256, 192), Qt::black);
 
     // The jingles: a collection list, "Importer" and a test button each.
     struct Jingle {

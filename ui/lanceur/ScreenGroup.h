@@ -5,6 +5,12 @@
 
 #include "core/state/SkinLayout.h"
 
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QSlider;
 class QWidget;
 
 // The controls of each screen picture on the picture tabs of the main window, in the order of
@@ -128,6 +134,33 @@ inline constexpr std::array<ScreenGroup, 6> screenGroups{{
      361},
 }};
 
+// The controls of one screen picture, as the code that works them reaches them.
+struct ScreenControls {
+    QComboBox* list = nullptr;
+    QPushButton* import = nullptr;
+    // Up, down, left, right, the step slider, "Ajuster" and "Remplir": none for the menu bar.
+    std::array<QPushButton*, 4> arrows{};
+    QSlider* slider = nullptr;
+    QPushButton* fit = nullptr;
+    QPushButton* fill = nullptr;
+    PictureBox* working = nullptr;  // the picture as the skin will hold it
+    PictureBox* source = nullptr;   // the hidden natural-size picture it is placed from
+};
+
+// The controls of the three picture tabs ("Etape 01" to "Etape 03").
+struct PictureTabControls {
+    std::array<ScreenControls, 6> screens;  // in the order of screenGroups
+    QCheckBox* hiddenBand = nullptr;        // CheckCFile01: the band the shell covers, hidden
+    QWidget* bandMarker = nullptr;          // WindowSign, shown while that box is unchecked
+    // The dual-screen modes: off, "Mode B", "Mode C" (OptDualOff, OptDual02, OptDual01).
+    std::array<QRadioButton*, 3> dualModes{};
+    // The outlines of the shell's windows over the information picture, and the boxes that
+    // show them (CheckInf01 to 03 with WindowP, WindowHelp, WindowMedia).
+    std::array<QCheckBox*, 3> windowChecks{};
+    std::array<QWidget*, 3> windowMarkers{};
+    PictureBox* infoExcerpt = nullptr;  // imgInfos: the information picture's top-left corner
+};
+
 // Places the group's heading, collection list, "Importer", file line and, for a movable
 // screen, its step slider, arrow cross and the fit and fill buttons on `page`.
-void buildScreenGroup(QWidget* page, const ScreenGroup& g);
+ScreenControls buildScreenGroup(QWidget* page, const ScreenGroup& g);

@@ -115,8 +115,10 @@ QWidget* panel(QWidget* parent, const QString& name, QRect r) {
     return place(new QWidget(parent), name, r);
 }
 
-void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& names,
-                const QString& squareName) {
+std::array<QPushButton*, 4> arrowCross(QWidget* parent, QPoint at,
+                                       const std::array<QString, 4>& names,
+                                       const QString& squareName) {
+    std::array<QPushButton*, 4> buttons{};
     shape(parent, squareName, QRect(at, QSize(65, 65)), QColor(128, 128, 128), QColor(0, 0, 0));
     // Up at the top centre, left and right below it, down at the bottom.
     const std::array<QPoint, 4> offsets{QPoint(24, 8), QPoint(24, 40), QPoint(8, 24),
@@ -126,7 +128,8 @@ void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& names,
         ":/resources/ArrowRight.png"};
     const std::array<const char*, 4> glyphs{"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = button(parent, names[i], {}, QRect(at + offsets[i], QSize(17, 17)));
+        QPushButton* b = button(parent, names[i], {}, QRect(at + offsets[i], QSize(17, 17)));
+        buttons[std::size_t(i)] = b;
         b->setFlat(true);
         b->setAutoFillBackground(true);
         b->setStyleSheet(
@@ -145,6 +148,7 @@ void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& names,
             b->setText(QString::fromUtf8(glyphs[i]));
         }
     }
+    return buttons;
 }
 
 }  // namespace form

@@ -50,8 +50,10 @@ Shape* shape(QWidget* parent, const QString& name, QRect r, const QColor& fill,
 // A plain container (groups option buttons: they exclude each other within one container).
 QWidget* panel(QWidget* parent, const QString& name, QRect r);
 
-// The 65x65 grey square with the four 17x17 black arrow buttons (up, down, left, right names).
-void arrowCross(QWidget* parent, QPoint at, const std::array<QString, 4>& upDownLeftRight,
-                const QString& squareName = {});
+// The 65x65 grey square with the four 17x17 black arrow buttons (up, down, left, right names);
+// returns the buttons in that order.
+std::array<QPushButton*, 4> arrowCross(QWidget* parent, QPoint at,
+                                       const std::array<QString, 4>& upDownLeftRight,
+                                       const QString& squareName = {});
 
 }  // namespace form
