@@ -161,14 +161,13 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
         [this](QWidget* asking, const QString& folder) { openUserFolder(asking, folder); });
     m_screenshots = screenshots.get();
     m_parts.push_back(std::move(screenshots));
-    auto recents =
-        std::make_unique<RecentSkins>(*m_lanceur->control<QComboBox>(QStringLiteral("CbRecents")),
-                                      m_state.paths, [this](const QString& skin) {
-                                          if (QFileInfo(skin).isDir())
-                                              openSkinFolder(skin);
-                                          else
-                                              openArchive(skin);
-                                      });
+    auto recents = std::make_unique<RecentSkins>(*m_lanceur->welcome().recents, m_state.paths,
+                                                 [this](const QString& skin) {
+                                                     if (QFileInfo(skin).isDir())
+                                                         openSkinFolder(skin);
+                                                     else
+                                                         openArchive(skin);
+                                                 });
     connect(this, &Editor::skinOpened, recents.get(), &RecentSkins::remember);
     connect(this, &Editor::skinSaved, recents.get(), &RecentSkins::remember);
     m_parts.push_back(std::move(recents));
@@ -177,8 +176,7 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     for (EditorWindow* window : builtWindows()) KeyboardShortcuts::addQuitKey(*window);
     connect(this, &Editor::windowBuilt, this, &KeyboardShortcuts::addQuitKey);
     auto thumbnails = std::make_unique<CollectionThumbnails>(
-        m_state.paths, *m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin")),
-        *m_lanceur);
+        m_state.paths, *m_lanceur->welcome().skins, *m_lanceur);
     m_thumbnails = thumbnails.get();
     m_parts.push_back(std::move(thumbnails));
 }
@@ -297,13 +295,13 @@ void Editor::wireWindows() {
             [this] { showInstead(photo(), *m_lanceur); });
 
     // The links of the welcome tab.
-    auto* forum = main.control<ClickableLabel>(QStringLiteral("LabelLiens01"));
+    auto* forum = main.welcome().forumLink;
     connect(forum, &ClickableLabel::clicked, this,
             [this, forum] { openWebAddress(forum->text()); });
-    connect(main.control<ImageElement>(QStringLiteral("ImgSponsor01")), &ImageElement::clicked,
-            this, [this, forum] { openWebAddress(forum->text()); });
-    connect(main.control<ClickableLabel>(QStringLiteral("LabelLiens02")), &ClickableLabel::clicked,
-            this, [this] { openWebAddress(authorAddress); });
+    connect(main.welcome().sponsor, &ImageElement::clicked, this,
+            [this, forum] { openWebAddress(forum->text()); });
+    connect(main.welcome().programLink, &ClickableLabel::clicked, this,
+            [this] { openWebAddress(authorAddress); });
 }
 
 void Editor::wireNavigation() {
@@ -311,16 +309,14 @@ void Editor::wireNavigation() {
     connect(wizard, &TabControl::currentChanged, this, [this, wizard](int index) {
         if (index == wizard->count() - 1) m_cardDrives->selectCardVolume();
     });
-    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdOB")), &QPushButton::clicked, this,
-            [wizard] {
-                const int t = wizard->currentIndex();
-                wizard->setCurrentIndex(t <= 0 ? wizard->count() - 1 : t - 1);
-            });
-    connect(m_lanceur->control<QPushButton>(QStringLiteral("CmdON")), &QPushButton::clicked, this,
-            [wizard] {
-                const int t = wizard->currentIndex();
-                wizard->setCurrentIndex(t < wizard->count() - 1 ? t + 1 : 0);
-            });
+    connect(m_lanceur->backButton(), &QPushButton::clicked, this, [wizard] {
+        const int t = wizard->currentIndex();
+        wizard->setCurrentIndex(t <= 0 ? wizard->count() - 1 : t - 1);
+    });
+    connect(m_lanceur->nextButton(), &QPushButton::clicked, this, [wizard] {
+        const int t = wizard->currentIndex();
+        wizard->setCurrentIndex(t < wizard->count() - 1 ? t + 1 : 0);
+    });
 }
 
 void Editor::showInstead(EditorWindow& shown, EditorWindow& hidden) {

@@ -38,7 +38,7 @@ bool Editor::openArchive(const QString& path) {
     if (!m_archive->skipped().isEmpty()) {
         QStringList names;
         for (const SkinArchive::Skipped& s : m_archive->skipped()) names.append(s.message());
-        auto* notice = m_lanceur->control<QLabel>(QStringLiteral("LbSkinCarte"));
+        auto* notice = m_lanceur->welcome().cardNotice;
         const QString left =
             m_state.TextTable.text(u"Code01051").arg(names.join(QStringLiteral(", ")));
         notice->setText(notice->text().isEmpty() ? left : notice->text() + u'\n' + left);

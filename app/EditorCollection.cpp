@@ -21,16 +21,6 @@
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
 
-namespace {
-
-// The drop-down lists that offer the collection's skins, in the order the scan fills them.
-// On the main window: the screen pictures and jingles, then the skin.ini list last.
-const char* const mainLists[] = {"CbEcranLancement01", "CbAudioStartup", "CbAudioShutdown",
-                                 "CbBarreMenu",        "CbEcranFile",    "CbEcranDesktop",
-                                 "CbClient",           "CbText"};
-
-}  // namespace
-
 QList<QComboBox*> Editor::commandsLists() const {
     QList<QComboBox*> lists;
     if (!m_commands) return lists;
@@ -42,13 +32,16 @@ QList<QComboBox*> Editor::commandsLists() const {
 }
 
 QList<QComboBox*> Editor::collectionLists() const {
-    // The 21 collection lists in order (the chooser's once it is built), then the menu
-    // background list of the colour editor.
+    // The 21 collection lists in the order the scan fills them (the chooser's once it is
+    // built): on the main window the launch screen, the jingles, the other screens; the
+    // chooser's; the skin.ini list; then the menu background list of the colour editor.
     QList<QComboBox*> lists;
-    for (const char* name : mainLists)
-        lists.append(m_lanceur->control<QComboBox>(QString::fromLatin1(name)));
+    const auto& screens = m_lanceur->pictures().screens;
+    lists.append(screens[0].list);
+    for (const JingleControls& jingle : m_lanceur->jingles()) lists.append(jingle.list);
+    for (std::size_t i = 1; i < screens.size(); ++i) lists.append(screens[i].list);
     lists += commandsLists();
-    lists.append(m_lanceur->control<QComboBox>(QStringLiteral("CbINI")));
+    lists.append(m_lanceur->finishing().collectionIni);
     if (m_ini) lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
     return lists;
 }
@@ -73,7 +66,7 @@ QStringList Editor::collectionNames() const {
 void Editor::showCollectionNames(const QString& saved) {
     const QStringList names = collectionNames();
     fillCollectionLists(collectionLists(), names);
-    auto* skins = m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
+    auto* skins = m_lanceur->welcome().skins;
     skins->clear();
     skins->addItems(names);
     const QList<QListWidgetItem*> found = skins->findItems(saved, Qt::MatchExactly);
@@ -86,8 +79,8 @@ void Editor::showCollectionNames(const QString& saved) {
 
 void Editor::CollectionScan() {
     const QList<QComboBox*> lists = collectionLists();
-    auto* skins = m_lanceur->control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
-    auto* languages = m_lanceur->control<QComboBox>(QStringLiteral("CblisteLangue"));
+    auto* skins = m_lanceur->welcome().skins;
+    auto* languages = m_lanceur->welcome().languages;
     skins->clear();
     const QString resting = m_state.TextTable.text(u"CMD07");
     for (QComboBox* list : lists) {
@@ -198,56 +191,48 @@ void Editor::wireCollection() {
         if (QDir::cleanPath(saved.path()) == QDir::cleanPath(m_state.paths.userCollection()))
             showCollectionNames(saved.fileName());
     });
-    connect(main.control<QPushButton>(QStringLiteral("CmdNouveauSkin")), &QPushButton::clicked,
-            this, [this] {
-                if (!mayLeaveSkin()) return;
-                openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
-                         true);
-            });
+    connect(main.welcome().newSkin, &QPushButton::clicked, this, [this] {
+        if (!mayLeaveSkin()) return;
+        openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), true);
+    });
 
-    auto* skins = main.control<QListWidget>(QStringLiteral("CblisteOpenSkin"));
+    auto* skins = main.welcome().skins;
     skins->viewport()->installEventFilter(new DoubleClickWatcher(this, [this, skins] {
         const QListWidgetItem* chosen = skins->currentItem();
         openCollectionSkin(chosen && chosen->isSelected() ? chosen->text() : QString());
     }));
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdOuvrirSkin")), &QPushButton::clicked, this,
-            [this] {
-                // A skin.ini, or an archive holding a skin.
-                const QString archives = m_state.TextTable.text(u"Code01052") +
-                                         QStringLiteral(" (") +
-                                         SkinArchive::nameFilters().join(u' ') + u')';
-                const std::optional<QString> chosen = prompts::openFile(
-                    m_lanceur.get(),
-                    QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"),
-                    QString(), QStringList{QStringLiteral("Skin.ini (*.ini)"), archives});
-                if (!chosen) return;
-                if (SkinArchive::isArchiveName(*chosen) && QFileInfo(*chosen).isFile())
-                    openArchive(*chosen);
-                else
-                    openSkinIni(*chosen);
-            });
+    connect(main.welcome().openSkin, &QPushButton::clicked, this, [this] {
+        // A skin.ini, or an archive holding a skin.
+        const QString archives = m_state.TextTable.text(u"Code01052") + QStringLiteral(" (") +
+                                 SkinArchive::nameFilters().join(u' ') + u')';
+        const std::optional<QString> chosen = prompts::openFile(
+            m_lanceur.get(),
+            QStringLiteral("Trelvane SCDS1: ") + m_state.TextTable.text(u"Code01001"), QString(),
+            QStringList{QStringLiteral("Skin.ini (*.ini)"), archives});
+        if (!chosen) return;
+        if (SkinArchive::isArchiveName(*chosen) && QFileInfo(*chosen).isFile())
+            openArchive(*chosen);
+        else
+            openSkinIni(*chosen);
+    });
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdOpenCollection")), &QPushButton::clicked,
-            this, [this] {
-                const QString title =
-                    QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
-                const QString question = m_state.TextTable.text(u"Code01004") + u'\n' +
-                                         m_state.TextTable.text(u"Code01005");
-                if (prompts::askYesNo(m_lanceur.get(), title, question))
-                    openUserFolder(m_lanceur.get(), m_state.paths.userCollection());
-            });
+    connect(main.welcome().openCollection, &QPushButton::clicked, this, [this] {
+        const QString title = QStringLiteral("Trelvane: ") + m_state.TextTable.text(u"Code01003");
+        const QString question =
+            m_state.TextTable.text(u"Code01004") + u'\n' + m_state.TextTable.text(u"Code01005");
+        if (prompts::askYesNo(m_lanceur.get(), title, question))
+            openUserFolder(m_lanceur.get(), m_state.paths.userCollection());
+    });
 
-    connect(main.control<QPushButton>(QStringLiteral("CmdActualise")), &QPushButton::clicked, this,
-            [this] {
-                // Refreshing starts again from the default skin: nothing unsaved goes unasked.
-                if (!mayLeaveSkin()) return;
-                m_state.clock = ClockTexts::capture(m_setup.now());
-                CollectionScan();
-                writeClockCaption();
-                openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(),
-                         false);
-                m_cardDrives->refresh();
-                m_cardDrives->check();
-            });
+    connect(main.welcome().refresh, &QPushButton::clicked, this, [this] {
+        // Refreshing starts again from the default skin: nothing unsaved goes unasked.
+        if (!mayLeaveSkin()) return;
+        m_state.clock = ClockTexts::capture(m_setup.now());
+        CollectionScan();
+        writeClockCaption();
+        openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), false);
+        m_cardDrives->refresh();
+        m_cardDrives->check();
+    });
 }

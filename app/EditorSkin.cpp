@@ -14,6 +14,6 @@ void Editor::SkinLoader() {
 
     // A word when the card's shell could not read some of the skin's files.
     const int unreadable = skincheck::fileCount(skincheck::check(m_state.SkinFolder, filesRead));
-    m_lanceur->control<QLabel>(QStringLiteral("LbSkinCarte"))
-        ->setText(unreadable ? m_state.TextTable.text(u"Code01045").arg(unreadable) : QString());
+    m_lanceur->welcome().cardNotice->setText(
+        unreadable ? m_state.TextTable.text(u"Code01045").arg(unreadable) : QString());
 }

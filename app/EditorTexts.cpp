@@ -100,7 +100,7 @@ void Editor::applyTexts(EditorWindow* only) {
 }
 
 void Editor::wireTexts() {
-    auto* languages = m_lanceur->control<QComboBox>(QStringLiteral("CblisteLangue"));
+    auto* languages = m_lanceur->welcome().languages;
     connect(languages, &QComboBox::activated, this,
             [this, languages](int index) { chooseLanguage(languages->itemText(index)); });
 }

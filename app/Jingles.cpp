@@ -21,24 +21,19 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 
 Jingles::Jingles(Lanceur& main, Skin& skin, const AppPaths& paths, const LanguageTexts& texts)
     : m_main(main), m_skin(skin), m_paths(paths), m_texts(texts) {
-    wire("CbAudioStartup", "CmdImportAudioStartup", "CmdTestA01", Source::Startup,
-         skinlayout::startupJingle);
-    wire("CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02", Source::Shutdown,
-         skinlayout::shutdownJingle);
+    wire(main.jingles()[0], Source::Startup, skinlayout::startupJingle);
+    wire(main.jingles()[1], Source::Shutdown, skinlayout::shutdownJingle);
 }
 
-void Jingles::wire(const char* list, const char* import, const char* test, Source source,
-                   std::string_view file) {
-    Lanceur& main = m_main;
-    auto* skins = main.control<QComboBox>(QString::fromLatin1(list));
+void Jingles::wire(const JingleControls& controls, Source source, std::string_view file) {
+    QComboBox* skins = controls.list;
     connect(skins, &QComboBox::activated, this, [this, skins, source, file](int index) {
         const QString skin = m_paths.collectionSkin(skins->itemText(index));
         take(source, file, filelookup::findNoCase(skin, qs(file)));
     });
-    connect(main.control<QPushButton>(QString::fromLatin1(import)), &QPushButton::clicked, this,
+    connect(controls.import, &QPushButton::clicked, this,
             [this, source, file] { this->import(source, file); });
-    connect(main.control<QPushButton>(QString::fromLatin1(test)), &QPushButton::clicked, this,
-            [this, source] { play(source); });
+    connect(controls.test, &QPushButton::clicked, this, [this, source] { play(source); });
 }
 
 void Jingles::take(Source source, std::string_view file, const QString& candidate) {
@@ -68,4 +63,4 @@ void Jingles::play(Source source) {
     if (isFile(path)) player()->play(path);
 }
 
-AudioPlayer* Jingles::player() const { return m_main.control<AudioPlayer>(QStringLiteral("WMP1")); }
+AudioPlayer* Jingles::player() const { return m_main.player(); }

@@ -10,6 +10,7 @@ class AppPaths;
 class AudioPlayer;
 class LanguageTexts;
 class Lanceur;
+struct JingleControls;
 
 // The startup and shutdown jingles: which file will become each one (taken from a collection
 // skin or imported from anywhere) and playing it in the embedded player. Nothing is copied
@@ -23,8 +24,7 @@ public:
 private:
     using Source = Skin::Jingle;
 
-    void wire(const char* list, const char* import, const char* test, Source source,
-              std::string_view file);
+    void wire(const JingleControls& controls, Source source, std::string_view file);
     // Makes `candidate` the source when it is a file, else the default skin's jingle when that
     // exists, and plays whichever it took. With neither, nothing changes.
     void take(Source source, std::string_view file, const QString& candidate);

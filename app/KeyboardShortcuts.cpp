@@ -31,18 +31,17 @@ KeyboardShortcuts::KeyboardShortcuts(Lanceur& main) {
         }
     };
     // A shortcut of a button clicks it: a disabled button takes no key either.
-    auto clicks = [this, &main, &bind](const char* name, const QList<QKeySequence>& keys) {
-        QPushButton* button = main.control<QPushButton>(QString::fromLatin1(name));
+    auto clicks = [this, &bind](QPushButton* button, const QList<QKeySequence>& keys) {
         m_namers.append([button, keys] { button->setToolTip(named(keys)); });
         bind(keys, [button] { button->click(); });
     };
 
-    clicks("CmdOuvrirSkin", {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    clicks("CmdOB",
+    clicks(main.welcome().openSkin, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    clicks(main.backButton(),
            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
-    clicks("CmdON",
+    clicks(main.nextButton(),
            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
-    clicks("CmdScreenshot03", {QKeySequence(Qt::Key_F11)});
+    clicks(main.finishing().studio, {QKeySequence(Qt::Key_F11)});
 
     TabControl* wizard = main.wizard();
     const int saving = wizard->count() - 1;

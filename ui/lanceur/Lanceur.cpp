@@ -13,8 +13,9 @@ Lanceur::Lanceur()
     m_wizard->setObjectName(QStringLiteral("SSTab1"));
     m_wizard->setGeometry(8, 8, 761, 521);
 
-    lanceurtabs::buildWelcome(m_wizard->addPage(designText("Onglet01")));
-    lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")), m_pictures);
+    m_welcome = lanceurtabs::buildWelcome(m_wizard->addPage(designText("Onglet01")));
+    m_player =
+        lanceurtabs::buildOpening(m_wizard->addPage(designText("Onglet02")), m_pictures, m_jingles);
     lanceurtabs::buildMainScreens(m_wizard->addPage(designText("Onglet03")), m_pictures);
     lanceurtabs::buildInfoScreens(m_wizard->addPage(designText("Onglet04")), m_pictures);
     m_finishing = lanceurtabs::buildFinishing(m_wizard->addPage(designText("Onglet05")));
@@ -31,6 +32,8 @@ Lanceur::Lanceur()
     }
 
     // Above the tab row, outside the tabs.
-    form::button(this, QStringLiteral("CmdOB"), designText("Onglet07"), QRect(584, 8, 89, 17));
-    form::button(this, QStringLiteral("CmdON"), designText("Onglet08"), QRect(680, 8, 89, 17));
+    m_back =
+        form::button(this, QStringLiteral("CmdOB"), designText("Onglet07"), QRect(584, 8, 89, 17));
+    m_next =
+        form::button(this, QStringLiteral("CmdON"), designText("Onglet08"), QRect(680, 8, 89, 17));
 }

@@ -7,11 +7,37 @@
 class PreviewView;
 class QComboBox;
 class QLabel;
+class AudioPlayer;
+class ClickableLabel;
+class ImageElement;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class TabControl;
+
+// The controls of the welcome tab, as the code that works them reaches them.
+struct WelcomeControls {
+    QComboBox* languages = nullptr;         // CblisteLangue
+    QListWidget* skins = nullptr;           // CblisteOpenSkin: the skins to open
+    QComboBox* recents = nullptr;           // CbRecents: the skins opened or saved last
+    QLabel* cardNotice = nullptr;           // LbSkinCarte: what the card could not read
+    QPushButton* newSkin = nullptr;         // CmdNouveauSkin
+    QPushButton* openSkin = nullptr;        // CmdOuvrirSkin
+    QPushButton* openCollection = nullptr;  // CmdOpenCollection: the folder, in the file manager
+    QPushButton* refresh = nullptr;         // CmdActualise
+    ClickableLabel* forumLink = nullptr;    // LabelLiens01
+    ClickableLabel* programLink = nullptr;  // LabelLiens02
+    ImageElement* sponsor = nullptr;        // ImgSponsor01
+};
+
+// The two jingles' controls on "Etape 01": a collection list, "Importer" and a test button.
+struct JingleControls {
+    QComboBox* list = nullptr;
+    QPushButton* import = nullptr;
+    QPushButton* test = nullptr;
+};
 
 // The controls of "Etape 04", as the code that works them reaches them.
 struct FinishingControls {
@@ -55,12 +81,23 @@ public:
     TabControl* wizard() const { return m_wizard; }
     PreviewView* preview() const override { return m_finishing.preview; }
     const DisplayOptionControls& displayOptions() const { return m_finishing.options; }
+    const WelcomeControls& welcome() const { return m_welcome; }
+    // Start-up's jingle, then shut-down's (CbAudioStartup..., CbAudioShutdown...).
+    const std::array<JingleControls, 2>& jingles() const { return m_jingles; }
+    AudioPlayer* player() const { return m_player; }    // WMP1
+    QPushButton* backButton() const { return m_back; }  // CmdOB: the tab before
+    QPushButton* nextButton() const { return m_next; }  // CmdON: the tab after
     const PictureTabControls& pictures() const { return m_pictures; }
     const FinishingControls& finishing() const { return m_finishing; }
     const SavingControls& saving() const { return m_saving; }
 
 private:
     TabControl* m_wizard;
+    WelcomeControls m_welcome;
+    std::array<JingleControls, 2> m_jingles;
+    AudioPlayer* m_player = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_next = nullptr;
     PictureTabControls m_pictures;
     FinishingControls m_finishing;
     SavingControls m_saving;
@@ -68,9 +105,10 @@ private:
 
 // The tabs of the wizard, one builder per tab (each in its own file).
 namespace lanceurtabs {
-void buildWelcome(QWidget* page);
-// "Etape 01": launch screen and jingles
-void buildOpening(QWidget* page, PictureTabControls& controls);
+WelcomeControls buildWelcome(QWidget* page);
+// "Etape 01": launch screen and jingles; returns the jingle player
+AudioPlayer* buildOpening(QWidget* page, PictureTabControls& controls,
+                          std::array<JingleControls, 2>& jingles);
 // "Etape 02": menu bar, navigation screen, desktop
 void buildMainScreens(QWidget* page, PictureTabControls& controls);
 // "Etape 03": information windows, text reader

@@ -11,7 +11,8 @@
 
 namespace lanceurtabs {
 
-void buildOpening(QWidget* page, PictureTabControls& controls) {
+AudioPlayer* buildOpening(QWidget* page, PictureTabControls& controls,
+                          std::array<JingleControls, 2>& jingleControls) {
     using form::LabelLook;
     form::label(page, QStringLiteral("Titre02"), designText("Titre02"), QRect(8, 36, 470, 24),
                 LabelLook::Title);
@@ -38,17 +39,19 @@ void buildOpening(QWidget* page, PictureTabControls& controls) {
         {"STitre03", "Ligne02004", "CbAudioShutdown", "CmdImportAudioShutdown", "CmdTestA02",
          "CMD10", 352},
     };
-    for (const Jingle& j : jingles) {
+    for (std::size_t i = 0; i < std::size(jingles); ++i) {
+        const Jingle& j = jingles[i];
+        JingleControls& c = jingleControls[i];
         form::label(page, QString::fromLatin1(j.heading), designText(j.heading),
                     QRect(24, j.y, 440, 20), LabelLook::Heading);
-        form::dropDown(page, QString::fromLatin1(j.list), designText("CMD07"),
-                       QRect(24, j.y + 24, 377, 21));
-        form::button(page, QString::fromLatin1(j.import), designText("CMD08"),
-                     QRect(408, j.y + 24, 66, 21));
+        c.list = form::dropDown(page, QString::fromLatin1(j.list), designText("CMD07"),
+                                QRect(24, j.y + 24, 377, 21));
+        c.import = form::button(page, QString::fromLatin1(j.import), designText("CMD08"),
+                                QRect(408, j.y + 24, 66, 21));
         form::label(page, QString::fromLatin1(j.file), designText(j.file),
                     QRect(24, j.y + 50, 377, 17));
-        form::button(page, QString::fromLatin1(j.test), designText(j.testKey),
-                     QRect(24, j.y + 72, 220, 25));
+        c.test = form::button(page, QString::fromLatin1(j.test), designText(j.testKey),
+                              QRect(24, j.y + 72, 220, 25));
     }
     QLabel* note = form::label(page, QStringLiteral("Ligne02005"), designText("Ligne02005"),
                                QRect(24, 462, 450, 32), LabelLook::Note);
@@ -57,6 +60,7 @@ void buildOpening(QWidget* page, PictureTabControls& controls) {
     auto* player = new AudioPlayer(page);
     player->setObjectName(QStringLiteral("WMP1"));
     player->setGeometry(488, 264, 240, 45);
+    return player;
 }
 
 }  // namespace lanceurtabs
