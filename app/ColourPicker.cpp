@@ -12,13 +12,10 @@
 
 ColourPicker::ColourPicker(LanceurINI& window) : m_window(window) {
     // Each slider first shows its own value; its value box is display only and is never read.
-    const struct {
-        const char* slider;
-        const char* valueBox;
-    } channels[] = {{"Rouge01", "Rouge01a"}, {"Vert01", "Vert01a"}, {"Bleu01", "Bleu01a"}};
-    for (const auto& channel : channels) {
-        auto* slider = m_window.control<QSlider>(QString::fromLatin1(channel.slider));
-        auto* valueBox = m_window.control<QLineEdit>(QString::fromLatin1(channel.valueBox));
+    const ColourPickerControls& picker = window.picker();
+    for (std::size_t i = 0; i < picker.sliders.size(); ++i) {
+        QSlider* slider = picker.sliders[i];
+        QLineEdit* valueBox = picker.values[i];
         // A drag acts once, where it ends, as a key or a page step does.
         slider->setTracking(false);
         connect(slider, &QSlider::valueChanged, this, [this, valueBox](int value) {
@@ -28,23 +25,19 @@ ColourPicker::ColourPicker(LanceurINI& window) : m_window(window) {
     }
 
     // "+" copies whatever the text box holds, even an empty text or one that is no colour.
-    auto* picked = m_window.control<QLineEdit>(QStringLiteral("TailleSC"));
-    for (const colourrows::Row& row : colourrows::all()) {
-        auto* field = m_window.control<QLineEdit>(qs(row.field));
-        connect(m_window.control<QPushButton>(qs(row.plusButton)), &QPushButton::clicked, this,
-                [field, picked] { field->setText(picked->text()); });
-    }
+    QLineEdit* picked = picker.picked;
+    for (const ColourRowControls& row : window.colourRows())
+        connect(row.plus, &QPushButton::clicked, this,
+                [field = row.field, picked] { field->setText(picked->text()); });
 }
 
 void ColourPicker::showPickedColour() {
-    const int red = m_window.control<QSlider>(QStringLiteral("Rouge01"))->value();
-    const int green = m_window.control<QSlider>(QStringLiteral("Vert01"))->value();
-    const int blue = m_window.control<QSlider>(QStringLiteral("Bleu01"))->value();
+    const ColourPickerControls& picker = m_window.picker();
+    const int red = picker.sliders[0]->value();
+    const int green = picker.sliders[1]->value();
+    const int blue = picker.sliders[2]->value();
     const std::optional<int> value =
         colournotation::toColourValue(colournotation::RgbToColourHex(red, green, blue));
-    if (value)
-        m_window.control<Shape>(QStringLiteral("Couleur01"))
-            ->setFillColour(colournotation::colourFromValue(*value));
-    m_window.control<QLineEdit>(QStringLiteral("TailleSC"))
-        ->setText(colournotation::RgbToSkinHex(red, green, blue));
+    if (value) picker.swatch->setFillColour(colournotation::colourFromValue(*value));
+    picker.picked->setText(colournotation::RgbToSkinHex(red, green, blue));
 }

@@ -44,12 +44,13 @@ private:
 
 CommandSets::CommandSets(LanceurCommandesIcones& window, Skin& skin, const AppPaths& paths)
     : m_window(window), m_skin(skin), m_paths(paths) {
-    auto* commands = window.control<QComboBox>(QStringLiteral("CbCommandes"));
+    QComboBox* commands = window.commandSets();
     connect(commands, &QComboBox::activated, this,
             [this, commands](int index) { takeCommandSet(commands->itemText(index)); });
 
-    for (const skinlayout::Icon& icon : skinlayout::icons) {
-        auto* list = window.control<QComboBox>(qs(icon.list));
+    for (std::size_t i = 0; i < skinlayout::icons.size(); ++i) {
+        const skinlayout::Icon& icon = skinlayout::icons[i];
+        QComboBox* list = window.iconLists()[i];
         connect(list, &QComboBox::activated, this,
                 [this, list, &icon](int index) { takeIcon(icon, list->itemText(index)); });
     }
@@ -74,7 +75,8 @@ void CommandSets::takeCommandSet(const QString& name) {
 
         const std::optional<QImage> bitmap = imagefile::read(path);
         if (!bitmap) return;  // this bitmap and the ones after it keep their pictures
-        window.control<PictureBox>(qs(command.working))->setPicture(*bitmap);
+        m_skin.editPicture(qs(command.working),
+                           [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
 
         if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
         // The companion counts only beside the bitmap that was used.
@@ -90,14 +92,17 @@ void CommandSets::takeCommandSet(const QString& name) {
 
 void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-    auto* working = m_window.control<PictureBox>(qs(icon.working));
+    const QString working = qs(icon.working);
+    auto show = [this, &working](const QImage& bitmap) {
+        m_skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(bitmap); });
+    };
     Skin::Edit edit(m_skin, Skin::EditKind::Choice, qs(icon.working));
 
     std::optional<QImage> shown;
     if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
         const std::optional<QImage> bitmap = imagefile::read(own);
         if (!bitmap) return;
-        working->setPicture(*bitmap);
+        show(*bitmap);
         const QString gif = gifCompanion(own);
         shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
         m_skin.setCompanion(qs(icon.working), gif.isEmpty() || !shown ? QImage() : *shown);
@@ -106,7 +111,7 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         // The default skin's bitmap goes everywhere; its GIF is not looked for.
         shown = imagefile::read(fallback);
         if (!shown) return;
-        working->setPicture(*shown);
+        show(*shown);
         m_skin.setCompanion(qs(icon.working), QImage());
     }
 }

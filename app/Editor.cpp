@@ -209,11 +209,11 @@ LanceurINI& Editor::ini() {
     if (m_ini) return *m_ini;
     m_ini = std::make_unique<LanceurINI>();
     LanceurINI& window = *m_ini;
-    window.control<PictureBox>(qs(skinlayout::submenu.working))->bind(m_skin);
-    window.control<PictureBox>(qs(skinlayout::submenu.source))->bind(m_skin);
+    window.menuBackground().working->bind(m_skin);
+    window.menuBackground().source->bind(m_skin);
     // Its fields show the skin's texts as they are now, before typing in them edits the skin.
     for (std::string_view name : skinini::fieldOrder()) {
-        QLineEdit* field = window.findChild<QLineEdit*>(qs(name));
+        QLineEdit* field = skinField(name);
         if (!field || m_skinFields.contains(qs(name))) continue;
         limitField(*field, name);
         field->setText(m_skin.text(qs(name)));
@@ -223,9 +223,8 @@ LanceurINI& Editor::ini() {
         showColourRow(row, m_skin.text(qs(row.field)));
     new SkinPreviewObserver(*window.preview()->scene(), m_skin);
     writeClockCaption();
-    fillCollectionLists({window.control<QComboBox>(QStringLiteral("Cbsunmenu"))},
-                        collectionNames());
-    connect(window.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+    fillCollectionLists({window.menuBackground().list}, collectionNames());
+    connect(window.backButton(), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_ini); });
     auto menuBackground =
         std::make_unique<MenuBackground>(window, m_skin, m_state.paths, m_state.TextTable);
@@ -240,13 +239,11 @@ LanceurCommandesIcones& Editor::commands() {
     if (m_commands) return *m_commands;
     m_commands = std::make_unique<LanceurCommandesIcones>();
     LanceurCommandesIcones& window = *m_commands;
-    for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-        window.control<PictureBox>(qs(command.working))->bind(m_skin);
-    for (const skinlayout::Icon& icon : skinlayout::icons)
-        window.control<PictureBox>(qs(icon.working))->bind(m_skin);
+    for (PictureBox* picture : window.commandPictures()) picture->bind(m_skin);
+    for (PictureBox* picture : window.iconPictures()) picture->bind(m_skin);
     bindProgressSize(window);
     fillCollectionLists(commandsLists(), collectionNames());
-    connect(window.control<QPushButton>(QStringLiteral("cmdBACK")), &QPushButton::clicked, this,
+    connect(window.backButton(), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_commands); });
     m_parts.push_back(std::make_unique<CommandSets>(window, m_skin, m_state.paths));
     windowReady(window);
@@ -258,7 +255,7 @@ LanceurPhoto& Editor::photo() {
     m_photo = std::make_unique<LanceurPhoto>();
     LanceurPhoto& studio = *m_photo;
     new SkinPreviewObserver(*studio.preview()->scene(), m_skin);
-    connect(studio.control<QPushButton>(QStringLiteral("CmdBack")), &QPushButton::clicked, this,
+    connect(studio.backButton(), &QPushButton::clicked, this,
             [this] { showInstead(*m_lanceur, *m_photo); });
     m_parts.push_back(std::make_unique<PreviewOptions>(studio.displayOptions(), *studio.preview(),
                                                        displaySettings(), studio.objectName()));

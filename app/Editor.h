@@ -31,6 +31,7 @@ class LanceurAPP;
 class LanceurCommandesIcones;
 class LanceurINI;
 class LanceurPhoto;
+struct ColourRowControls;
 
 // What the editor takes from its surroundings. The program uses its data folders, the real
 // clock, volume list, desktop and event loop; tests put their own in.
@@ -176,6 +177,8 @@ private:
     QString displaySettings() const;
     // The field of a skin.ini key; none while the colour editor holding it is not built.
     QLineEdit* skinField(std::string_view field) const;
+    // The colour editor's controls of `row`, once it is built.
+    const ColourRowControls& colourRow(const colourrows::Row& row) const;
     // What a field takes: the file's code page, and no longer than the card's shell reads.
     static void limitField(QLineEdit& field, std::string_view name);
     // Makes `field` the view of the skin's text `key`: typing in it edits the skin.

@@ -24,10 +24,8 @@
 QList<QComboBox*> Editor::commandsLists() const {
     QList<QComboBox*> lists;
     if (!m_commands) return lists;
-    lists.append(m_commands->control<QComboBox>(QStringLiteral("CbCommandes")));
-    for (const char* name :
-         {"Cpth", "Crph", "Cnds", "Cgba", "Csav", "Cunk", "Ctxt", "Cbmp", "Cdpg", "Cwav"})
-        lists.append(m_commands->control<QComboBox>(QString::fromLatin1(name)));
+    lists.append(m_commands->commandSets());
+    for (QComboBox* list : m_commands->iconLists()) lists.append(list);
     return lists;
 }
 
@@ -42,7 +40,7 @@ QList<QComboBox*> Editor::collectionLists() const {
     for (std::size_t i = 1; i < screens.size(); ++i) lists.append(screens[i].list);
     lists += commandsLists();
     lists.append(m_lanceur->finishing().collectionIni);
-    if (m_ini) lists.append(m_ini->control<QComboBox>(QStringLiteral("Cbsunmenu")));
+    if (m_ini) lists.append(m_ini->menuBackground().list);
     return lists;
 }
 

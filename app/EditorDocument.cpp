@@ -126,8 +126,8 @@ void Editor::bindField(QLineEdit& field, const QString& key) {
 }
 
 void Editor::bindProgressSize(LanceurCommandesIcones& window) {
-    auto* small = window.control<QRadioButton>(QStringLiteral("OptCmd01"));
-    auto* large = window.control<QRadioButton>(QStringLiteral("OptCmd02"));
+    QRadioButton* small = window.smallProgress();
+    QRadioButton* large = window.largeProgress();
     bindOptions(m_skin, small, large, &Skin::setSmallProgress, &Skin::smallProgressChanged,
                 QStringLiteral("progress"));
     (m_skin.smallProgress() ? small : large)->setChecked(true);

@@ -28,10 +28,6 @@
 
 namespace {
 
-bool isInfoField(std::string_view field) {
-    return field == "Title" || field == "Author" || field == "LastUpdate";
-}
-
 // Trims the blanks (spaces only) at both ends of the title when it loses the focus.
 class TrimOnFocusOut : public QObject {
 public:
@@ -55,9 +51,18 @@ protected:
 }  // namespace
 
 QLineEdit* Editor::skinField(std::string_view field) const {
-    EditorWindow* window =
-        isInfoField(field) ? static_cast<EditorWindow*>(m_lanceur.get()) : m_ini.get();
-    return window ? window->control<QLineEdit>(qs(field)) : nullptr;
+    const FinishingControls& info = m_lanceur->finishing();
+    if (field == "Title") return info.title;
+    if (field == "Author") return info.author;
+    if (field == "LastUpdate") return info.lastUpdate;
+    if (!m_ini) return nullptr;
+    if (field == skinini::menuBackgroundField) return m_ini->menuBackground().field;
+    if (const colourrows::Row* row = colourrows::find(field)) return colourRow(*row).field;
+    return nullptr;
+}
+
+const ColourRowControls& Editor::colourRow(const colourrows::Row& row) const {
+    return m_ini->colourRows()[std::size_t(&row - colourrows::all().data())];
 }
 
 void Editor::limitField(QLineEdit& field, std::string_view name) {
@@ -181,14 +186,14 @@ void Editor::wireSkinIni() {
 void Editor::showColourRow(const colourrows::Row& row, const QString& text) {
     const std::optional<QColor> c = skinpreview::colourOf(row, text);
     if (!c || !m_ini) return;
-    m_ini->control<Shape>(qs(row.swatch))->setFillColour(*c);
+    colourRow(row).swatch->setFillColour(*c);
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];
         // The text-view sample of the colour editor's third page (the menu background, also
         // the editor's own, follows the skin's picture).
         if (!element.editorOnly || element.property == colourrows::Property::MenuBackground)
             continue;
-        auto* sample = m_ini->control<QLabel>(qs(element.name));
+        QLabel* sample = m_ini->textViewSample();
         QPalette pal = sample->palette();
         pal.setColor(QPalette::WindowText, *c);
         sample->setPalette(pal);

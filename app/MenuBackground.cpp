@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> arrows{"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu",
-                                            "CmdDroitesubmenu"};
 // As on the screen pictures, the arrows move the menu's window over the picture.
 constexpr std::array<QPoint, 4> arrowDirections{QPoint(0, 1), QPoint(0, -1), QPoint(1, 0),
                                                 QPoint(-1, 0)};
@@ -36,20 +34,17 @@ MenuBackground::MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& path
     : m_ini(ini), m_skin(skin), m_paths(paths), m_texts(texts) {
     // A click runs the option's steps even on the option already chosen: under the colour
     // option a click on it empties a picture imported meanwhile.
-    for (const char* option : {"Option1", "Option2"})
-        connect(ini.control<QRadioButton>(QString::fromLatin1(option)), &QRadioButton::clicked,
-                this, [this] { applyOption(); });
-    connect(ini.control<QComboBox>(QStringLiteral("Cbsunmenu")), &QComboBox::activated, this,
-            [this] { choose(); });
-    connect(ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu")),
-            &QPushButton::clicked, this, [this] { import(); });
-    for (std::size_t i = 0; i < arrows.size(); ++i)
-        connect(ini.control<QPushButton>(QString::fromLatin1(arrows[i])), &QPushButton::clicked,
-                this, [this, i] { nudge(arrowDirections[i]); });
+    const MenuBackgroundControls& c = ini.menuBackground();
+    for (QRadioButton* option : {c.colour, c.picture})
+        connect(option, &QRadioButton::clicked, this, [this] { applyOption(); });
+    connect(c.list, &QComboBox::activated, this, [this] { choose(); });
+    connect(c.import, &QPushButton::clicked, this, [this] { import(); });
+    for (std::size_t i = 0; i < c.arrows.size(); ++i)
+        connect(c.arrows[i], &QPushButton::clicked, this, [this, i] { nudge(arrowDirections[i]); });
 
     // A picture file dropped on the working picture, or on the drop-down of the main window's
     // preview, is imported as "Importer" imports it.
-    PictureBox* working = box("Imgsubmenu");
+    PictureBox* working = c.working;
     new FileDrop(
         working, [this](const QString& path) { return canImport() && FileDrop::isPicture(path); },
         [this](const QString& path, QPoint) {
@@ -77,27 +72,21 @@ MenuBackground::MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& path
 
 bool MenuBackground::canImport() const { return m_skin.menuPicture(); }
 
-PictureBox* MenuBackground::box(const char* name) const {
-    return m_ini.control<PictureBox>(QString::fromLatin1(name));
-}
-
 void MenuBackground::showState() {
-    LanceurINI& ini = m_ini;
+    const MenuBackgroundControls& c = m_ini.menuBackground();
     const bool usePicture = m_skin.menuPicture();
-    ini.control<QRadioButton>(QString::fromLatin1(usePicture ? "Option2" : "Option1"))
-        ->setChecked(true);
-    ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->setEnabled(usePicture);
-    ini.control<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))->setEnabled(usePicture);
+    (usePicture ? c.picture : c.colour)->setChecked(true);
+    c.list->setEnabled(usePicture);
+    c.import->setEnabled(usePicture);
     const bool movable = m_skin.isPlaceable(qs(skinlayout::submenu.working));
-    for (const char* arrow : arrows)
-        ini.control<QPushButton>(QString::fromLatin1(arrow))->setEnabled(movable);
-    ini.control<QSlider>(QStringLiteral("SliderS"))->setEnabled(movable);
-    box("Imgsubmenu")->setDraggable(movable);
+    for (QPushButton* arrow : c.arrows) arrow->setEnabled(movable);
+    c.slider->setEnabled(movable);
+    c.working->setDraggable(movable);
 }
 
 void MenuBackground::applyOption() {
     Skin& skin = m_skin;
-    const bool usePicture = m_ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked();
+    const bool usePicture = m_ini.menuBackground().picture->isChecked();
     Skin::Edit edit(skin, Skin::EditKind::Mode, QStringLiteral("menu"));
     skin.setMenuPicture(usePicture);
     // Back to the plain colour: the box and the previews show only its background.
@@ -106,7 +95,7 @@ void MenuBackground::applyOption() {
 }
 
 void MenuBackground::choose() {
-    const QString name = m_ini.control<QComboBox>(QStringLiteral("Cbsunmenu"))->currentText();
+    const QString name = m_ini.menuBackground().list->currentText();
     const QString path =
         filelookup::findNoCase(m_paths.collectionSkin(name), qs(skinlayout::submenu.file));
     std::optional<QImage> picture;
@@ -144,7 +133,7 @@ void MenuBackground::importFile(const QString& path) {
 }
 
 void MenuBackground::nudge(QPoint direction) {
-    const int step = m_ini.control<QSlider>(QStringLiteral("SliderS"))->value();
+    const int step = m_ini.menuBackground().slider->value();
     Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(skinlayout::submenu.working));
     placeAt(m_skin.offset(qs(skinlayout::submenu.working)) + direction * step);
 }

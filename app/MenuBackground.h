@@ -34,8 +34,6 @@ private:
     // option, the arrows, the step slider and the mouse while the picture may be moved.
     void showState();
 
-    PictureBox* box(const char* name) const;
-
     LanceurINI& m_ini;
     Skin& m_skin;
     const AppPaths& m_paths;

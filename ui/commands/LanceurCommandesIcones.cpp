@@ -23,7 +23,8 @@ LanceurCommandesIcones::LanceurCommandesIcones()
     buildCommands(m_pages->addPage(designText("CMD60")));
     buildIcons(m_pages->addPage(designText("CMD61")));
     m_pages->setCurrentIndex(0);
-    form::button(this, QStringLiteral("cmdBACK"), designText("CMD47"), QRect(672, 6, 89, 20));
+    m_back =
+        form::button(this, QStringLiteral("cmdBACK"), designText("CMD47"), QRect(672, 6, 89, 20));
 }
 
 void LanceurCommandesIcones::buildCommands(QWidget* page) {
@@ -32,15 +33,16 @@ void LanceurCommandesIcones::buildCommands(QWidget* page) {
                 LabelLook::Title);
     form::label(page, QStringLiteral("STitre15"), designText("STitre15"), QRect(16, 68, 360, 17),
                 LabelLook::Heading);
-    form::dropDown(page, QStringLiteral("CbCommandes"), designText("CMD07"),
-                   QRect(16, 88, 360, 21));
+    m_commandSets = form::dropDown(page, QStringLiteral("CbCommandes"), designText("CMD07"),
+                                   QRect(16, 88, 360, 21));
     form::label(page, QStringLiteral("STitre16"), designText("STitre16"), QRect(16, 128, 360, 30),
                 LabelLook::Note)
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     QWidget* size = form::panel(page, QStringLiteral("FrameProgressSize"), QRect(24, 160, 352, 46));
-    form::option(size, QStringLiteral("OptCmd02"), designText("CMD40"), QRect(0, 0, 352, 22), true);
-    form::option(size, QStringLiteral("OptCmd01"), designText("CMD41"), QRect(0, 23, 352, 22),
-                 false);
+    m_largeProgress = form::option(size, QStringLiteral("OptCmd02"), designText("CMD40"),
+                                   QRect(0, 0, 352, 22), true);
+    m_smallProgress = form::option(size, QStringLiteral("OptCmd01"), designText("CMD41"),
+                                   QRect(0, 23, 352, 22), false);
 
     // "Aperçus": every command bitmap at its real size, small ones two to a row.
     form::label(page, QStringLiteral("Titre07"), designText("Titre07"), QRect(392, 32, 354, 24),
@@ -61,8 +63,9 @@ void LanceurCommandesIcones::buildCommands(QWidget* page) {
         QLabel* name = form::label(panel, QStringLiteral("Label") + qs(bitmap.working),
                                    qs(bitmap.written), QRect(x, y, 84, 22));
         name->setStyleSheet(QStringLiteral("color: rgb(70,70,70);"));
-        form::pictureBox(panel, qs(bitmap.working),
-                         QRect(x + 84, y + 2, bitmap.width, bitmap.height), seeThroughGreen);
+        m_commandPictures[std::size_t(&bitmap - skinlayout::commandBitmaps.data())] =
+            form::pictureBox(panel, qs(bitmap.working),
+                             QRect(x + 84, y + 2, bitmap.width, bitmap.height), seeThroughGreen);
         if (wide || column == 1) {
             column = 0;
             y += bitmap.height > 16 ? 30 : 27;
@@ -87,12 +90,14 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
         const int y = 66 + (i % 5) * 88;
         form::label(page, qs(icon->captionKey), designText(icon->captionKey.data()),
                     QRect(x, y, 300, 17), LabelLook::Heading);
-        form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
+        m_iconLists[std::size_t(icon - skinlayout::icons.data())] =
+            form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
         form::label(page, QStringLiteral("Label") + qs(icon->working),
                     designText("CMD62").replace(
                         QStringLiteral("%1"),
                         QStringLiteral("ico/") + qs(icon->base) + QStringLiteral(".bmp")),
                     QRect(x, y + 44, 290, 17));
-        form::pictureBox(page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
+        m_iconPictures[std::size_t(icon - skinlayout::icons.data())] = form::pictureBox(
+            page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
     }
 }

@@ -37,7 +37,8 @@ LanceurINI::LanceurINI()
     : EditorWindow(QStringLiteral("LanceurINI"), designText("CMD68"), QSize(772, 531)) {
     form::label(this, QStringLiteral("Titre10"), designText("Titre10"), QRect(8, 10, 392, 24),
                 form::LabelLook::Title);
-    form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(404, 10, 82, 24));
+    m_back =
+        form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(404, 10, 82, 24));
 
     m_pages = new TabControl(this);
     m_pages->setObjectName(QStringLiteral("SSTab2"));
@@ -69,13 +70,15 @@ void LanceurINI::buildColourRows() {
                  QRect(8, y, 249, 20));
         rowLabel(page, QStringLiteral("Key") + qs(row.field), qs(row.keyLabel),
                  QRect(256, y, 121, 20));
-        form::field(page, qs(row.field), QRect(376, y, 65, 20), Qt::AlignCenter);
-        QPushButton* plus =
+        ColourRowControls c;
+        c.field = form::field(page, qs(row.field), QRect(376, y, 65, 20), Qt::AlignCenter);
+        QPushButton* plus = c.plus =
             form::button(page, qs(row.plusButton), QStringLiteral("+"), QRect(440, y, 17, 20));
         plus->setStyleSheet(
             QStringLiteral("QPushButton { background: rgb(192,192,192); border: 1px solid gray;"
                            " padding: 0; }"));
-        form::shape(page, qs(row.swatch), QRect(456, y, 17, 20), Qt::black, Qt::black);
+        c.swatch = form::shape(page, qs(row.swatch), QRect(456, y, 17, 20), Qt::black, Qt::black);
+        m_rows.push_back(c);
     }
 }
 
@@ -83,38 +86,41 @@ void LanceurINI::buildMenuBackground(QWidget* page) {
     QLabel* key = rowLabel(page, QStringLiteral("Label50"), qs(skinini::menuBackgroundField),
                            QRect(8, 237, 465, 20));
     key->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form::field(page, qs(skinini::menuBackgroundField), QRect(8, 257, 465, 20));
+    MenuBackgroundControls& c = m_menuBackground;
+    c.field = form::field(page, qs(skinini::menuBackgroundField), QRect(8, 257, 465, 20));
     form::shape(page, QStringLiteral("Shape1"), QRect(8, 280, 193, 187), QColor(128, 128, 128),
                 Qt::black);
-    form::pictureBox(page, QStringLiteral("Imgsubmenu"), QRect(16, 288, 170, 170), Qt::white);
+    c.working =
+        form::pictureBox(page, QStringLiteral("Imgsubmenu"), QRect(16, 288, 170, 170), Qt::white);
 
     QLabel* heading = form::label(page, QStringLiteral("STitre24"), designText("STitre24"),
                                   QRect(208, 280, 265, 36), form::LabelLook::Note);
     heading->setFrameShape(QFrame::Box);
     heading->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(64,64,64);"));
-    form::dropDown(page, QStringLiteral("Cbsunmenu"), designText("CMD07"), QRect(208, 320, 265, 21))
-        ->setEnabled(false);
-    form::button(page, QStringLiteral("CmdImportImagesubmenu"), designText("CMD08"),
-                 QRect(408, 344, 66, 21))
-        ->setEnabled(false);
+    c.list = form::dropDown(page, QStringLiteral("Cbsunmenu"), designText("CMD07"),
+                            QRect(208, 320, 265, 21));
+    c.list->setEnabled(false);
+    c.import = form::button(page, QStringLiteral("CmdImportImagesubmenu"), designText("CMD08"),
+                            QRect(408, 344, 66, 21));
+    c.import->setEnabled(false);
     QWidget* choice =
         form::panel(page, QStringLiteral("FrameMenuBackground"), QRect(208, 352, 196, 49));
-    form::option(choice, QStringLiteral("Option1"), designText("CMD58"), QRect(0, 0, 196, 25),
-                 true);
-    form::option(choice, QStringLiteral("Option2"), designText("CMD59"), QRect(0, 24, 196, 25),
-                 false);
-    form::arrowCross(page, QPoint(408, 368),
-                     {QStringLiteral("CmdHautsubmenu"), QStringLiteral("CmdBassubmenu"),
-                      QStringLiteral("CmdGauchesubmenu"), QStringLiteral("CmdDroitesubmenu")},
-                     QStringLiteral("Shape2"));
-    for (const char* arrow :
-         {"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu", "CmdDroitesubmenu"})
-        page->findChild<QPushButton*>(QString::fromLatin1(arrow))->setEnabled(false);
-    PictureBox* source =
+    c.colour = form::option(choice, QStringLiteral("Option1"), designText("CMD58"),
+                            QRect(0, 0, 196, 25), true);
+    c.picture = form::option(choice, QStringLiteral("Option2"), designText("CMD59"),
+                             QRect(0, 24, 196, 25), false);
+    c.arrows =
+        form::arrowCross(page, QPoint(408, 368),
+                         {QStringLiteral("CmdHautsubmenu"), QStringLiteral("CmdBassubmenu"),
+                          QStringLiteral("CmdGauchesubmenu"), QStringLiteral("CmdDroitesubmenu")},
+                         QStringLiteral("Shape2"));
+    for (QPushButton* arrow : c.arrows) arrow->setEnabled(false);
+    c.source =
         form::pictureBox(page, QStringLiteral("ImgsubmenuTemp"), QRect(208, 416, 1, 1), Qt::white);
-    source->hide();
-    form::slider(page, QStringLiteral("SliderS"), QRect(208, 440, 265, 25), 1, 100, 50, 5)
-        ->setEnabled(false);
+    c.source->hide();
+    c.slider =
+        form::slider(page, QStringLiteral("SliderS"), QRect(208, 440, 265, 25), 1, 100, 50, 5);
+    c.slider->setEnabled(false);
 }
 
 void LanceurINI::buildTextViewSample(QWidget* page) {
@@ -126,6 +132,7 @@ void LanceurINI::buildTextViewSample(QWidget* page) {
     QPalette pal = sample->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     sample->setPalette(pal);
+    m_textViewSample = sample;
 }
 
 void LanceurINI::buildPicker() {
@@ -143,7 +150,8 @@ void LanceurINI::buildPicker() {
         {"CMD66", "Label21", "Vert01a", "Vert01", QColor(0, 128, 0), 440},
         {"CMD67", "Label22", "Bleu01a", "Bleu01", QColor(0, 0, 255), 472},
     };
-    for (const Channel& c : channels) {
+    for (std::size_t i = 0; i < std::size(channels); ++i) {
+        const Channel& c = channels[i];
         QLabel* l = form::label(this, QString::fromLatin1(c.label), designText(c.letterKey),
                                 QRect(504, c.y, 17, 25), form::LabelLook::Heading);
         l->setAlignment(Qt::AlignCenter);
@@ -153,9 +161,13 @@ void LanceurINI::buildPicker() {
                                        Qt::AlignCenter);
         value->setText(QStringLiteral("0"));
         value->setStyleSheet(QStringLiteral("background: rgb(212,212,212);"));
-        form::slider(this, QString::fromLatin1(c.slider), QRect(560, c.y, 201, 25), 0, 255, 0, 5);
+        m_picker.values[i] = value;
+        m_picker.sliders[i] = form::slider(this, QString::fromLatin1(c.slider),
+                                           QRect(560, c.y, 201, 25), 0, 255, 0, 5);
     }
-    form::field(this, QStringLiteral("TailleSC"), QRect(504, 504, 65, 19), Qt::AlignCenter)
-        ->setText(QStringLiteral("000000"));
-    form::shape(this, QStringLiteral("Couleur01"), QRect(576, 504, 185, 19), Qt::black, Qt::black);
+    m_picker.picked =
+        form::field(this, QStringLiteral("TailleSC"), QRect(504, 504, 65, 19), Qt::AlignCenter);
+    m_picker.picked->setText(QStringLiteral("000000"));
+    m_picker.swatch = form::shape(this, QStringLiteral("Couleur01"), QRect(576, 504, 185, 19),
+                                  Qt::black, Qt::black);
 }

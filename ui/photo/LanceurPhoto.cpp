@@ -33,7 +33,8 @@ LanceurPhoto::LanceurPhoto()
     using form::LabelLook;
     form::label(this, QStringLiteral("Titre11"), QStringLiteral("Atelier Photo:"),
                 QRect(552, 8, 214, 24), LabelLook::Title);
-    form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(552, 34, 214, 23));
+    m_back =
+        form::button(this, QStringLiteral("CmdBack"), designText("CMD47"), QRect(552, 34, 214, 23));
     m_displayOptions = buildDisplayOptions(this, QPoint(552, 66), DisplayOptionsLayout::OneColumn);
     const int y = m_displayOptions.bottom;
 

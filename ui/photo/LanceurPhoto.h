@@ -16,9 +16,11 @@ public:
     PreviewView* preview() const override { return m_preview; }
     const DisplayOptionControls& displayOptions() const { return m_displayOptions; }
     const ScreenshotButtons& screenshots() const { return m_screenshots; }
+    QPushButton* backButton() const { return m_back; }  // CmdBack
 
 private:
     PreviewView* m_preview;
     DisplayOptionControls m_displayOptions;
     ScreenshotButtons m_screenshots;
+    QPushButton* m_back = nullptr;
 };
