@@ -1,14 +1,10 @@
 // Interface texts: the built-in French texts, language files and the language list.
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 
 #include "app/Editor.h"
 #include "app/QtTranslation.h"
-#include "core/preview/PreviewElement.h"
 #include "core/text/LanguageFile.h"
-#include "core/text/LanguageKeys.h"
 #include "core/text/OptionsFile.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
@@ -17,28 +13,10 @@
 #include "ui/text/CaptionTargets.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/widgets/TabControl.h"
-
-namespace {
-
-void setCaption(QObject* control, const QString& text) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* element = qobject_cast<PreviewElement*>(control))
-        element->setText(text);
-}
-
-}  // namespace
 
 void Editor::BuiltinTexts() {
     m_state.TextTable.installBuiltin();
-    for (const languagekeys::Key& key : languagekeys::all()) {
-        if (!key.setDirectly) continue;
-        m_lanceur->control<QLabel>(qs(key.key))
-            ->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
-    }
+    captiontargets::applyBuiltinLabels(*m_lanceur);
     prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
     qttranslation::follow(languagefile::builtinLanguage());
 }
@@ -65,32 +43,10 @@ void Editor::applyTexts(EditorWindow* only) {
         }
         return nullptr;
     };
-    for (const captiontargets::Target& t : captiontargets::all()) {
-        EditorWindow* shown = windowOf(t.window);
-        if (!shown || (only && shown != only)) continue;
-        EditorWindow& window = *shown;
-        QString text = m_state.TextTable.text(qs(t.key));
-        if (!t.arg.empty()) text.replace(QStringLiteral("%1"), qs(t.arg));
-        switch (t.kind) {
-            case captiontargets::Kind::Caption:
-                setCaption(window.control<QObject>(qs(t.control)), text);
-                break;
-            case captiontargets::Kind::ToolTip:
-                window.control<QWidget>(qs(t.control))->setToolTip(text);
-                break;
-            case captiontargets::Kind::WindowTitle:
-                window.setWindowTitle(text);
-                break;
-            case captiontargets::Kind::TabCaption:
-                window.control<TabControl>(qs(t.control))->setTabText(t.tab, text);
-                break;
-            case captiontargets::Kind::RestingText: {
-                auto* list = window.control<QComboBox>(qs(t.control));
-                list->setPlaceholderText(text);
-                list->setCurrentIndex(-1);
-                break;
-            }
-        }
+    for (const Window w : {Window::Lanceur, Window::LanceurINI, Window::LanceurCommandesIcones,
+                           Window::LanceurPhoto}) {
+        EditorWindow* shown = windowOf(w);
+        if (shown && (!only || shown == only)) captiontargets::apply(*shown, w, m_state.TextTable);
     }
     if (only) return;
     m_textsApplied = true;

@@ -1,5 +1,16 @@
 #include "ui/text/CaptionTargets.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/preview/PreviewElement.h"
+#include "core/text/LanguageKeys.h"
+#include "core/text/LanguageTexts.h"
+#include "ui/widgets/EditorWindow.h"
+#include "ui/widgets/Names.h"
+#include "ui/widgets/TabControl.h"
+
 namespace captiontargets {
 
 namespace {
@@ -268,5 +279,56 @@ constexpr Target kTargets[] = {
 }  // namespace
 
 std::span<const Target> all() { return kTargets; }
+
+namespace {
+
+void setCaption(QObject* control, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* element = qobject_cast<PreviewElement*>(control))
+        element->setText(text);
+}
+
+}  // namespace
+
+// The table names its controls by their objectNames, the names a language file's keys were
+// made for: they are found by name here, once per change of language.
+void apply(EditorWindow& window, Window which, const LanguageTexts& texts) {
+    for (const Target& t : all()) {
+        if (t.window != which) continue;
+        QString text = texts.text(qs(t.key));
+        if (!t.arg.empty()) text.replace(QStringLiteral("%1"), qs(t.arg));
+        switch (t.kind) {
+            case Kind::Caption:
+                setCaption(window.control<QObject>(qs(t.control)), text);
+                break;
+            case Kind::ToolTip:
+                window.control<QWidget>(qs(t.control))->setToolTip(text);
+                break;
+            case Kind::WindowTitle:
+                window.setWindowTitle(text);
+                break;
+            case Kind::TabCaption:
+                window.control<TabControl>(qs(t.control))->setTabText(t.tab, text);
+                break;
+            case Kind::RestingText: {
+                auto* list = window.control<QComboBox>(qs(t.control));
+                list->setPlaceholderText(text);
+                list->setCurrentIndex(-1);
+                break;
+            }
+        }
+    }
+}
+
+void applyBuiltinLabels(EditorWindow& main) {
+    for (const languagekeys::Key& key : languagekeys::all()) {
+        if (!key.setDirectly) continue;
+        main.control<QLabel>(qs(key.key))
+            ->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
+    }
+}
 
 }  // namespace captiontargets

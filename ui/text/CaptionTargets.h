@@ -3,6 +3,9 @@
 #include <span>
 #include <string_view>
 
+class EditorWindow;
+class LanguageTexts;
+
 // Which controls each language key captions, on which window. The text applier walks this one
 // table; a control added later is captioned by adding its row here.
 namespace captiontargets {
@@ -31,5 +34,11 @@ struct Target {
 // Every row, in the order of the keys. Keys that caption nothing (the messages "Code01001" to
 // "Code01048", "Ligne06002" and "Ligne06003") have no row.
 std::span<const Target> all();
+
+// Captions the controls of `window`, which is the window `which`, with `texts`.
+void apply(EditorWindow& window, Window which, const LanguageTexts& texts);
+// Puts the built-in text of every key that captions the main window's label of its own name
+// on that label.
+void applyBuiltinLabels(EditorWindow& main);
 
 }  // namespace captiontargets
