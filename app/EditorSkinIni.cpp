@@ -17,6 +17,7 @@
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/FileLookup.h"
+#include "ui/ini/ColourRowLayout.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
@@ -187,12 +188,9 @@ void Editor::showColourRow(const colourrows::Row& row, const QString& text) {
     const std::optional<QColor> c = skinpreview::colourOf(row, text);
     if (!c || !m_ini) return;
     colourRow(row).swatch->setFillColour(*c);
-    for (int e = 0; e < row.elementCount; ++e) {
-        const colourrows::Element& element = row.elements[e];
-        // The text-view sample of the colour editor's third page (the menu background, also
-        // the editor's own, follows the skin's picture).
-        if (!element.editorOnly || element.property == colourrows::Property::MenuBackground)
-            continue;
+    // The text-view sample of the colour editor's third page (the menu background, also the
+    // editor's own, follows the skin's picture).
+    if (row.field == colourrowlayout::textViewSampleField) {
         QLabel* sample = m_ini->textViewSample();
         QPalette pal = sample->palette();
         pal.setColor(QPalette::WindowText, *c);

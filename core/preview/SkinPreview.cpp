@@ -45,8 +45,6 @@ void applyColour(PreviewScene& scene, const colourrows::Row& row, const QString&
     if (!colour) return;
     for (int e = 0; e < row.elementCount; ++e) {
         const colourrows::Element& element = row.elements[e];
-        if (element.property == colourrows::Property::MenuBackground || element.editorOnly)
-            continue;
         const int first = element.first < 0 ? 0 : element.first;
         const int last = element.first < 0 ? 0 : element.last;
         for (int i = first; i <= last; ++i) {

@@ -7,6 +7,7 @@
 
 #include "core/colours/ColourRows.h"
 #include "support/EditorFixture.h"
+#include "ui/ini/ColourRowLayout.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
@@ -45,6 +46,14 @@ const colourrows::Row& row(std::string_view field) {
     const colourrows::Row* found = colourrows::find(field);
     Q_ASSERT(found);
     return *found;
+}
+
+// Where the colour editor shows the row of `field`.
+const colourrowlayout::Place& place(std::string_view field) {
+    for (const colourrowlayout::Place& p : colourrowlayout::all())
+        if (p.field == field) return p;
+    Q_ASSERT(false);
+    return colourrowlayout::all().front();
 }
 
 }  // namespace
@@ -132,21 +141,22 @@ private slots:
         QFETCH(QColor, swatchAfter);
         Picker p;
         const colourrows::Row& r = row(field.toStdString());
+        const colourrowlayout::Place& shown = place(r.field);
         p.field(field)->setText(QStringLiteral("FF0000"));
-        QCOMPARE(p.swatch(qs(r.swatch)), QColor(255, 0, 0));
+        QCOMPARE(p.swatch(qs(shown.swatch)), QColor(255, 0, 0));
         if (!picked.isNull()) p.box("TailleSC")->setText(picked);
         const QString expectedText = picked.isNull() ? QStringLiteral("000000") : picked;
 
-        p.plus(qs(r.plusButton));
+        p.plus(qs(shown.plusButton));
         QCOMPARE(p.field(field)->text(), expectedText);
         if (!swatchAfter.isValid()) swatchAfter = QColor(QStringLiteral("#") + qs(r.defaultColour));
-        QCOMPARE(p.swatch(qs(r.swatch)), swatchAfter);
+        QCOMPARE(p.swatch(qs(shown.swatch)), swatchAfter);
     }
 
     void everyPlusButtonFillsItsOwnField() {
         Picker p;
         p.slider("Vert01")->setValue(17);
-        for (const colourrows::Row& r : colourrows::all()) {
+        for (const colourrowlayout::Place& r : colourrowlayout::all()) {
             p.field(qs(r.field))->setText(QStringLiteral("x"));
             p.plus(qs(r.plusButton));
             QCOMPARE(p.field(qs(r.field))->text(), QStringLiteral("001100"));

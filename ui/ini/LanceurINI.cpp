@@ -9,6 +9,7 @@
 
 #include "core/colours/ColourRows.h"
 #include "core/skinini/ColourTable.h"
+#include "ui/ini/ColourRowLayout.h"
 #include "ui/widgets/DesignText.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Names.h"
@@ -63,21 +64,27 @@ LanceurINI::LanceurINI()
 }
 
 void LanceurINI::buildColourRows() {
-    for (const colourrows::Row& row : colourrows::all()) {
-        QWidget* page = m_pages->page(row.page - 1);
-        const int y = row.y;
-        rowLabel(page, qs(row.descriptionKey), designText(row.descriptionKey.data()),
+    const auto rows = colourrows::all();
+    const auto places = colourrowlayout::all();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const colourrows::Row& row = rows[i];
+        const colourrowlayout::Place& place = places[i];
+        QWidget* page = m_pages->page(place.page - 1);
+        const int y = place.y;
+        const QByteArray descriptionKey =
+            QStringLiteral("Ligne07%1").arg(row.number, 3, 10, QChar(u'0')).toLatin1();
+        rowLabel(page, QString::fromLatin1(descriptionKey), designText(descriptionKey.constData()),
                  QRect(8, y, 249, 20));
-        rowLabel(page, QStringLiteral("Key") + qs(row.field), qs(row.keyLabel),
-                 QRect(256, y, 121, 20));
+        rowLabel(page, QStringLiteral("Key") + qs(row.field),
+                 qs(colourrowlayout::keyLabel(row.field)), QRect(256, y, 121, 20));
         ColourRowControls c;
         c.field = form::field(page, qs(row.field), QRect(376, y, 65, 20), Qt::AlignCenter);
         QPushButton* plus = c.plus =
-            form::button(page, qs(row.plusButton), QStringLiteral("+"), QRect(440, y, 17, 20));
+            form::button(page, qs(place.plusButton), QStringLiteral("+"), QRect(440, y, 17, 20));
         plus->setStyleSheet(
             QStringLiteral("QPushButton { background: rgb(192,192,192); border: 1px solid gray;"
                            " padding: 0; }"));
-        c.swatch = form::shape(page, qs(row.swatch), QRect(456, y, 17, 20), Qt::black, Qt::black);
+        c.swatch = form::shape(page, qs(place.swatch), QRect(456, y, 17, 20), Qt::black, Qt::black);
         m_rows.push_back(c);
     }
 }
