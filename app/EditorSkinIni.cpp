@@ -72,7 +72,7 @@ void Editor::limitField(QLineEdit& field, std::string_view name) {
 }
 
 void Editor::SkinIniReader() {
-    skinloader::readIni(m_skin, m_state.SkinIniPath, m_state.ColourTable);
+    skinloader::readIni(m_skin, m_state.SkinIniPath);
 }
 
 bool Editor::mayReplaceIni(skinini::Layout layout) {

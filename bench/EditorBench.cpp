@@ -94,9 +94,8 @@ QStringList loadedFiles(const QString& folder) {
 const Skin& sampleDocument() {
     static Skin* skin = [] {
         auto* opened = new Skin;
-        skinini::ColourSlots table;
-        skinrender::open(*opened, table, defaultSkin(), defaultSkin());
-        skinrender::open(*opened, table, sampleSkin(), defaultSkin());
+        skinrender::open(*opened, defaultSkin(), defaultSkin());
+        skinrender::open(*opened, sampleSkin(), defaultSkin());
         return opened;
     }();
     return *skin;
@@ -257,9 +256,8 @@ void LoadSkinCore(benchmark::State& state, Folder which) {
     const QString folder = folderOf(which);
     const QString ini = filelookup::findFile(folder, QStringLiteral("skin.ini"));
     Skin skin;
-    skinini::ColourSlots table;
     for (auto _ : state) {
-        skinloader::readIni(skin, ini, table);
+        skinloader::readIni(skin, ini);
         benchmark::DoNotOptimize(skinloader::loadPictures(skin, folder, defaultSkin()));
     }
 }

@@ -75,9 +75,8 @@ QString asFolder(const QString& path) {
 // Returns the files of the skin that could not be read.
 QList<skinloader::Loaded::Unread> openSkin(Skin& skin, const QString& folder,
                                            const QString& defaults) {
-    skinini::ColourSlots table;
-    skinrender::open(skin, table, defaults, defaults);
-    return skinrender::open(skin, table, folder, defaults).unread;
+    skinrender::open(skin, defaults, defaults);
+    return skinrender::open(skin, folder, defaults).unread;
 }
 
 // Names on the error output the files of the skin that could not be read, and what was written

@@ -32,9 +32,9 @@ struct Loaded {
     QList<Unread> unread;                              // in load order
 };
 
-// Reads `iniPath` into `table` and the skin's texts. False, with nothing changed, when the file
-// cannot be opened.
-bool readIni(Skin& skin, const QString& iniPath, skinini::ColourSlots& table);
+// Reads `iniPath` into the skin's texts; a key the file lacks keeps the skin's text. False,
+// with nothing changed, when the file cannot be opened.
+bool readIni(Skin& skin, const QString& iniPath);
 
 // Loads the pictures and jingles of `folder` into `skin`, taking from `defaultSkin` what the
 // folder lacks. A picture that cannot be read leaves its element as it was and is listed in

@@ -11,10 +11,9 @@
 
 namespace skinrender {
 
-skinloader::Loaded open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
-                        const QString& defaultSkin) {
+skinloader::Loaded open(Skin& skin, const QString& folder, const QString& defaultSkin) {
     const QString ini = filelookup::findFile(folder, QStringLiteral("skin.ini"));
-    skinloader::readIni(skin, ini.isEmpty() ? folder + QStringLiteral("skin.ini") : ini, table);
+    skinloader::readIni(skin, ini.isEmpty() ? folder + QStringLiteral("skin.ini") : ini);
     // The skin's own rules apply as the texts are set: the menu background takes its colour.
     skinloader::Loaded loaded = skinloader::loadPictures(skin, folder, defaultSkin);
     if (folder != defaultSkin) skinloader::loadMenuPicture(skin, folder, &loaded.unread);

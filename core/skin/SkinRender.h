@@ -14,12 +14,11 @@ class Skin;
 namespace skinrender {
 
 // Opens the skin folder `folder` into `skin` as the editor opens a skin: its skin.ini into the
-// texts (keys it lacks keep what `table` staged before), every picture and jingle from the
+// texts (keys it lacks keep the skin's texts), every picture and jingle from the
 // folder or else from `defaultSkin`, and the menu background in the colour of its text. A
 // folder holding a drop-down menu picture "submenu.bmp" keeps it, as the card shows it. Returns
 // what was loaded, the files that could not be read among it.
-skinloader::Loaded open(Skin& skin, skinini::ColourSlots& table, const QString& folder,
-                        const QString& defaultSkin);
+skinloader::Loaded open(Skin& skin, const QString& folder, const QString& defaultSkin);
 
 // The photo studio's picture of `skin` in `view`: the handheld with both screens, the same
 // pixels as the studio's screenshot. With `deviceColours`, the screens show the console's

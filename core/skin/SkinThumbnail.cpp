@@ -56,9 +56,8 @@ QByteArray stamp(const QString& folder) {
 QImage render(const QString& folder, const QString& defaultSkin) {
     const QString own = cleanFolder(folder) + u'/';
     Skin skin;
-    skinini::ColourSlots table;
-    skinrender::open(skin, table, defaultSkin, defaultSkin);
-    if (own != cleanFolder(defaultSkin) + u'/') skinrender::open(skin, table, own, defaultSkin);
+    skinrender::open(skin, defaultSkin, defaultSkin);
+    if (own != cleanFolder(defaultSkin) + u'/') skinrender::open(skin, own, defaultSkin);
 
     PreviewScene scene(nullptr, PreviewScene::Kind::Studio);
     previewlayout::build(scene);

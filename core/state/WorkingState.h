@@ -22,7 +22,6 @@ struct WorkingState {
     QString IniSavedNotice;
     QString LanguageFilePath;
 
-    skinini::ColourSlots ColourTable;
     LanguageTexts TextTable = LanguageTexts::withEditorOwnKeys();
     ClockTexts clock;
 

@@ -40,9 +40,8 @@ QMap<QString, QImage> savedPictures(const Skin& skin) {
 
 struct Loaded {
     Skin skin;
-    skinini::ColourSlots table;
     void load(const QString& folder) {
-        skinloader::readIni(skin, folder + QStringLiteral("skin.ini"), table);
+        skinloader::readIni(skin, folder + QStringLiteral("skin.ini"));
         skinloader::loadPictures(skin, folder, sourceData(QStringLiteral("Defaut/")));
     }
 };

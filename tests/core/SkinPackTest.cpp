@@ -22,9 +22,8 @@ namespace {
 // Opens `folder` as the command line does: on top of the default skin.
 void openSkin(Skin& skin, const QString& folder) {
     const QString defaults = sourceData(QStringLiteral("Defaut/"));
-    skinini::ColourSlots table;
-    skinrender::open(skin, table, defaults, defaults);
-    skinrender::open(skin, table, folder, defaults);
+    skinrender::open(skin, defaults, defaults);
+    skinrender::open(skin, folder, defaults);
 }
 
 }  // namespace

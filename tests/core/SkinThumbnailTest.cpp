@@ -42,9 +42,8 @@ private slots:
     void theThumbnailIsTheStudiosUpperScreen() {
         const QString folder = sourceData(QStringLiteral("Collection/Minuit/"));
         Skin skin;
-        skinini::ColourSlots table;
-        skinrender::open(skin, table, defaults(), defaults());
-        skinrender::open(skin, table, folder, defaults());
+        skinrender::open(skin, defaults(), defaults());
+        skinrender::open(skin, folder, defaults());
         const QImage studio = skinrender::studio(skin, displayoptions::View::Standard, false);
         const QImage upper =
             studio.copy(QRect(scenepainter::studioPlaces.upper, scenepainter::screenSize))

@@ -284,6 +284,27 @@ private slots:
         QCOMPARE(e.skin().history().count(), steps);
     }
 
+    // A skin.ini read and then undone leaves nothing behind: a later file that lacks a key keeps
+    // the skin's own text for it, not the undone file's.
+    void anUndoneSkinIniLeavesNothingForTheNextRead() {
+        Started s;
+        Editor& e = *s.e;
+        s.f.writeData(QStringLiteral("Collection/Rouge/skin.ini"), "FrameBright=FF0000\r\n");
+        s.f.writeData(QStringLiteral("Collection/Vide/skin.ini"), "Title=Vide\r\n");
+        s.click(s.main(), "CmdActualise");  // lists the two new skins
+        const QString frame = QStringLiteral("FrameBright");
+        const QString before = e.skin().text(frame);
+        QVERIFY(before != QStringLiteral("FF0000"));
+
+        s.choose(s.main(), "CbINI", QStringLiteral("Rouge"));
+        QCOMPARE(e.skin().text(frame), QStringLiteral("FF0000"));
+        s.undo(&s.main());
+        QCOMPARE(e.skin().text(frame), before);
+        s.choose(s.main(), "CbINI", QStringLiteral("Vide"));
+        QCOMPARE(e.skin().text(QStringLiteral("Title")), QStringLiteral("Vide"));
+        QCOMPARE(e.skin().text(frame), before);
+    }
+
     // Undoing "Mode B" takes the option back with it: the next nudge of the navigation screen
     // leaves the desktop alone.
     void undoingTheDualModeTakesTheOptionBack() {
