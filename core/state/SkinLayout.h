@@ -40,21 +40,19 @@ inline constexpr int iconSize = 32;
 struct Icon {
     std::string_view base;
     std::string_view working;
-    std::string_view list;        // collection list of the chooser window
-    std::string_view captionKey;  // language key of its heading
 };
 
 inline constexpr std::array<Icon, 10> icons{{
-    {"bmp", "imgbmp", "Cbmp", "Ligne08008"},
-    {"dpg", "imgdpg", "Cdpg", "Ligne08009"},
-    {"gba", "imggba", "Cgba", "Ligne08004"},
-    {"nds", "imgnds", "Cnds", "Ligne08003"},
-    {"pth", "imgpth", "Cpth", "Ligne08001"},
-    {"rph", "imgrph", "Crph", "Ligne08002"},
-    {"sav", "imgsav", "Csav", "Ligne08005"},
-    {"txt", "imgtxt", "Ctxt", "Ligne08007"},
-    {"unk", "imgunk", "Cunk", "Ligne08006"},
-    {"wav", "imgwav", "Cwav", "Ligne08010"},
+    {"bmp", "imgbmp"},
+    {"dpg", "imgdpg"},
+    {"gba", "imggba"},
+    {"nds", "imgnds"},
+    {"pth", "imgpth"},
+    {"rph", "imgrph"},
+    {"sav", "imgsav"},
+    {"txt", "imgtxt"},
+    {"unk", "imgunk"},
+    {"wav", "imgwav"},
 }};
 
 // The 24 command bitmaps, in index (load) order. `written` is the name the saver gives the

@@ -80,18 +80,22 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
     form::label(page, QStringLiteral("Titre08"), designText("Titre08"), QRect(16, 32, 500, 24),
                 LabelLook::Title);
     // Two columns of five: heading, collection list, file name and the 32x32 working picture.
-    const std::string_view order[] = {"pth", "rph", "nds", "gba", "sav",
-                                      "unk", "txt", "bmp", "dpg", "wav"};
+    // The list is "C" + the icon's base, the heading the language key given here.
+    const std::pair<std::string_view, const char*> order[] = {
+        {"pth", "Ligne08001"}, {"rph", "Ligne08002"}, {"nds", "Ligne08003"}, {"gba", "Ligne08004"},
+        {"sav", "Ligne08005"}, {"unk", "Ligne08006"}, {"txt", "Ligne08007"}, {"bmp", "Ligne08008"},
+        {"dpg", "Ligne08009"}, {"wav", "Ligne08010"}};
     for (int i = 0; i < 10; ++i) {
+        const auto& [base, captionKey] = order[i];
         const skinlayout::Icon* icon = nullptr;
         for (const auto& candidate : skinlayout::icons)
-            if (candidate.base == order[i]) icon = &candidate;
+            if (candidate.base == base) icon = &candidate;
         const int x = 16 + (i / 5) * 368;
         const int y = 66 + (i % 5) * 88;
-        form::label(page, qs(icon->captionKey), designText(icon->captionKey.data()),
+        form::label(page, QString::fromLatin1(captionKey), designText(captionKey),
                     QRect(x, y, 300, 17), LabelLook::Heading);
-        m_iconLists[std::size_t(icon - skinlayout::icons.data())] =
-            form::dropDown(page, qs(icon->list), designText("CMD07"), QRect(x, y + 20, 290, 21));
+        m_iconLists[std::size_t(icon - skinlayout::icons.data())] = form::dropDown(
+            page, u'C' + qs(icon->base), designText("CMD07"), QRect(x, y + 20, 290, 21));
         form::label(page, QStringLiteral("Label") + qs(icon->working),
                     designText("CMD62").replace(
                         QStringLiteral("%1"),
