@@ -78,6 +78,5 @@ void SkinHistory::dropOldest() {
 }
 
 void SkinHistory::announce(bool wasClean) {
-    emit indexChanged(m_index);
     if (isClean() != wasClean) emit cleanChanged(isClean());
 }

@@ -46,7 +46,6 @@ public:
 
 signals:
     void cleanChanged(bool clean);
-    void indexChanged(int index);
 
 private:
     void dropOldest();
