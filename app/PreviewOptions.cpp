@@ -46,8 +46,8 @@ PreviewOptions::PreviewOptions(const DisplayOptionControls& controls, PreviewVie
     // Each box applies its effect whenever its value changes, by a click or by a view.
     for (std::size_t i = 0; i < controls.boxes.size(); ++i)
         connect(controls.boxes[i], &QCheckBox::toggled, this,
-                [this, name = displayoptions::boxes[i].name](bool on) {
-                    displayoptions::applyBox(*m_preview.scene(), name, on);
+                [this, option = displayoptions::boxes[i].option](bool on) {
+                    displayoptions::applyBox(*m_preview.scene(), option, on);
                 });
 
     connect(controls.dropDownLeft, &QPushButton::clicked, this, [this] { moveDropDown(-1); });
@@ -89,12 +89,12 @@ void PreviewOptions::resetDropDown() {
         }
 }
 
-void PreviewOptions::setBoxes(const QStringList& usable) {
+void PreviewOptions::setBoxes(const QList<displayoptions::Option>& usable) {
     // A usable box is enabled and takes its starting value; the others are disabled and unchecked.
     // Each box whose value changes applies its effect.
     for (std::size_t i = 0; i < m_controls.boxes.size(); ++i) {
         const displayoptions::Box& b = displayoptions::boxes[i];
-        const bool kept = usable.contains(QString::fromLatin1(b.name));
+        const bool kept = usable.contains(b.option);
         m_controls.boxes[i]->setEnabled(kept);
         m_controls.boxes[i]->setChecked(kept && b.checked);
     }

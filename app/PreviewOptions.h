@@ -25,7 +25,7 @@ private:
     void resetDropDown();
     void applyView();
     // The check boxes that stay usable in a view; the others are disabled and unchecked.
-    void setBoxes(const QStringList& usable);
+    void setBoxes(const QList<displayoptions::Option>& usable);
 
     const DisplayOptionControls& m_controls;
     PreviewView& m_preview;

@@ -38,10 +38,11 @@ const QStringList listScrollBar =
     names({"Imgsb_bgA(0)", "Imgsb_partA(0)", "Imgsb_partA(1)", "Imgsb_bodyA(0)"});
 const QStringList bottomBar = names({"imgprgbara", "imgprgbard", "imgtitledA", "TTitleD_Text"});
 
-// The elements each check box shows and hides.
-const std::pair<std::string_view, const QStringList*> shownByBox[] = {
-    {"ChekAFF05", &menuTexts},  {"ChekAFF01", &dropDown},   {"ChekAFF02", &fileList},
-    {"ChekAFF04", &extraIcons}, {"ChekAFF03", &infoWindow}, {"ChekAFF07", &progressBar},
+// The elements each option shows and hides.
+const std::pair<Option, const QStringList*> shownByOption[] = {
+    {Option::MenuTexts, &menuTexts},   {Option::DropDown, &dropDown},
+    {Option::FileList, &fileList},     {Option::ExtraIcons, &extraIcons},
+    {Option::InfoWindow, &infoWindow}, {Option::ProgressBar, &progressBar},
 };
 
 }  // namespace
@@ -51,12 +52,12 @@ void setVisible(PreviewScene& scene, const QStringList& elements, bool visible) 
         if (PreviewElement* e = scene.element(name)) e->setVisible(visible);
 }
 
-void applyBox(PreviewScene& scene, std::string_view box, bool on) {
-    for (const auto& [name, elements] : shownByBox)
-        if (name == box) setVisible(scene, *elements, on);
-    if (box == "ChekAFF08") setVisible(scene, names({"TMWC_MenuSelectBG"}), on);
-    if (box == "ChekAFF09") setVisible(scene, names({"TTitleD_Text"}), on);
-    if (box == "ChekAFF06") {
+void applyBox(PreviewScene& scene, Option option, bool on) {
+    for (const auto& [shownBy, elements] : shownByOption)
+        if (shownBy == option) setVisible(scene, *elements, on);
+    if (option == Option::MenuCursor) setVisible(scene, names({"TMWC_MenuSelectBG"}), on);
+    if (option == Option::Clock) setVisible(scene, names({"TTitleD_Text"}), on);
+    if (option == Option::NarrowCursor) {
         // The reduced menu cursor.
         if (PreviewElement* cursor = scene.element(QStringLiteral("TMWC_MenuSelectBG"))) {
             QRect r = cursor->rect();
@@ -66,7 +67,7 @@ void applyBox(PreviewScene& scene, std::string_view box, bool on) {
     }
 }
 
-QStringList applyView(PreviewScene& scene, View view) {
+QList<Option> applyView(PreviewScene& scene, View view) {
     using Screen = PreviewElement::Screen;
     // The browser group: everything the upper screen shows in the standard view.
     const QStringList browser = names({"imgSCMenuA", "TMWC_MenuSelectBG", "imgC_FileA"}) +
@@ -86,8 +87,8 @@ QStringList applyView(PreviewScene& scene, View view) {
             setVisible(scene, names({"imgDesktopA"}) + infoWindow + bottomBar, false);
             setVisible(scene, names({"Imglogo"}), true);
             setVisible(scene, names({"imgclient", "imgc_textA"}), false);
-            return names(
-                {"ChekAFF05", "ChekAFF08", "ChekAFF06", "ChekAFF01", "ChekAFF02", "ChekAFF04"});
+            return {Option::MenuTexts, Option::MenuCursor, Option::NarrowCursor,
+                    Option::DropDown,  Option::FileList,   Option::ExtraIcons};
         case View::Client:  // the information windows above, the text reader below
             setVisible(scene,
                        browserFrame + names({"imgDesktopA", "Imglogo"}) + infoWindow + bottomBar,
@@ -101,15 +102,14 @@ QStringList applyView(PreviewScene& scene, View view) {
     setVisible(scene, browserFrame, true);
     setVisible(scene, names({"imgDesktopA"}) + bottomBar, true);
     setVisible(scene, names({"Imglogo", "imgclient", "imgc_textA"}), false);
-    QStringList all;
-    for (const Box& b : boxes) all << QString::fromLatin1(b.name);
+    QList<Option> all;
+    for (const Box& b : boxes) all << b.option;
     return all;
 }
 
 void showView(PreviewScene& scene, View view) {
-    const QStringList usable = applyView(scene, view);
-    for (const Box& b : boxes)
-        applyBox(scene, b.name, usable.contains(QString::fromLatin1(b.name)) && b.checked);
+    const QList<Option> usable = applyView(scene, view);
+    for (const Box& b : boxes) applyBox(scene, b.option, usable.contains(b.option) && b.checked);
 }
 
 }  // namespace displayoptions

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
-#include <string_view>
 
 class PreviewScene;
 
@@ -10,29 +10,40 @@ class PreviewScene;
 // controls and the command line's picture of a skin apply them through here alike.
 namespace displayoptions {
 
-// The nine check boxes, in the order the photo studio's views set them, with their caption key
-// and whether they start checked.
+// What the nine options show of the miniature when they are on.
+enum class Option {
+    MenuTexts,     // the menu bar's texts
+    MenuCursor,    // the menu bar's cursor
+    NarrowCursor,  // the cursor narrowed to a mark (hides nothing)
+    DropDown,      // the drop-down menu
+    FileList,      // the file list
+    ExtraIcons,    // the file-type icons beyond the first two
+    InfoWindow,    // the information window
+    ProgressBar,   // the progress bar
+    Clock,         // the clock's text
+};
+
+// The nine options, in the order the photo studio's views set them, and whether each starts on.
 struct Box {
-    const char* name;
-    const char* key;
+    Option option;
     bool checked;
 };
 inline constexpr Box boxes[] = {
-    {"ChekAFF05", "CMD22", true}, {"ChekAFF08", "CMD23", true}, {"ChekAFF06", "CMD24", false},
-    {"ChekAFF01", "CMD25", true}, {"ChekAFF02", "CMD26", true}, {"ChekAFF04", "CMD27", true},
-    {"ChekAFF03", "CMD28", true}, {"ChekAFF07", "CMD29", true}, {"ChekAFF09", "CMD53", true},
+    {Option::MenuTexts, true},  {Option::MenuCursor, true},  {Option::NarrowCursor, false},
+    {Option::DropDown, true},   {Option::FileList, true},    {Option::ExtraIcons, true},
+    {Option::InfoWindow, true}, {Option::ProgressBar, true}, {Option::Clock, true},
 };
 
-// What the check box `box` does to the scene when it is ticked (`on`) or not.
-void applyBox(PreviewScene& scene, std::string_view box, bool on);
+// What the option does to the scene when it is on or off.
+void applyBox(PreviewScene& scene, Option option, bool on);
 
 // The photo studio's views: the file browser over the desktop, the launch screen over the file
 // browser, the information windows over the text reader.
 enum class View { Standard, Logo, Client };
 
-// Places and shows the scene's elements for `view`, and gives the check boxes that stay usable
-// in it (the others are unticked and disabled).
-QStringList applyView(PreviewScene& scene, View view);
+// Places and shows the scene's elements for `view`, and gives the options that stay usable in
+// it (the others are off and cannot be chosen).
+QList<Option> applyView(PreviewScene& scene, View view);
 
 // The whole view as the studio shows it once chosen: its elements, and every usable box at its
 // starting value, the others unticked.

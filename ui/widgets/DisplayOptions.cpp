@@ -23,13 +23,19 @@ DisplayOptionControls buildDisplayOptions(QWidget* parent, QPoint origin,
         ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     y += two ? 20 : 32;
 
-    const auto& options = displayoptions::boxes;
+    // The boxes of displayoptions::boxes, in that order: their names and caption keys.
+    const char* const options[][2] = {
+        {"ChekAFF05", "CMD22"}, {"ChekAFF08", "CMD23"}, {"ChekAFF06", "CMD24"},
+        {"ChekAFF01", "CMD25"}, {"ChekAFF02", "CMD26"}, {"ChekAFF04", "CMD27"},
+        {"ChekAFF03", "CMD28"}, {"ChekAFF07", "CMD29"}, {"ChekAFF09", "CMD53"}};
+    static_assert(std::size(options) == std::size(displayoptions::boxes));
     for (int i = 0; i < 9; ++i) {
         const int column = two && i >= 5 ? 1 : 0;
         const int row = two && i >= 5 ? i - 5 : i;
-        controls.boxes[std::size_t(i)] = form::checkBox(
-            parent, QString::fromLatin1(options[i].name), designText(options[i].key),
-            QRect(x + column * 236, y + row * 19, two ? 228 : width, 19), options[i].checked);
+        controls.boxes[std::size_t(i)] =
+            form::checkBox(parent, QString::fromLatin1(options[i][0]), designText(options[i][1]),
+                           QRect(x + column * 236, y + row * 19, two ? 228 : width, 19),
+                           displayoptions::boxes[i].checked);
     }
     // The console's colours, a display option of its own that no view sets: last in the
     // second column, or last in the one column.
