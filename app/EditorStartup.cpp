@@ -8,6 +8,7 @@
 
 #include "app/Editor.h"
 #include "core/preview/PreviewScene.h"
+#include "core/preview/SkinPreview.h"
 #include "core/state/FileLookup.h"
 #include "core/text/OptionsFile.h"
 #include "core/text/TextFile.h"
@@ -84,9 +85,6 @@ void Editor::StartupSequence() {
 
 void Editor::writeClockCaption() {
     const QString caption = m_state.clock.caption();
-    for (PreviewView* view : {m_lanceur->preview(), m_ini ? m_ini->preview() : nullptr}) {
-        if (!view) continue;
-        view->element(QStringLiteral("TTitleD_Text"))->setText(caption);
-        view->element(QStringLiteral("TTitleA_TextShadow(1)"))->setText(caption);
-    }
+    for (PreviewView* view : {m_lanceur->preview(), m_ini ? m_ini->preview() : nullptr})
+        if (view) skinpreview::showClock(*view->scene(), caption);
 }

@@ -12,19 +12,6 @@
 #include "ui/widgets/DisplayOptions.h"
 #include "ui/widgets/PreviewView.h"
 
-namespace {
-
-// The drop-down group: the menu cursor and the drop-down, moved together.
-const QStringList dropDownGroup = {
-    QStringLiteral("TMWC_MenuSelectBG"),   QStringLiteral("TMWC_MenuLetfBG"),
-    QStringLiteral("TFrameBrightcadre"),   QStringLiteral("ImgsubmenuA"),
-    QStringLiteral("imgcheckA"),           QStringLiteral("TMWC_MenuSubSelectBG"),
-    QStringLiteral("TMWC_MenuSubText(0)"), QStringLiteral("TMWC_MenuSubText(1)"),
-    QStringLiteral("TMWC_MenuSubText(2)"), QStringLiteral("TMWC_MenuSubSelectText"),
-    QStringLiteral("TMWC_MenuSubFlag")};
-
-}  // namespace
-
 PreviewOptions::PreviewOptions(const DisplayOptionControls& controls, PreviewView& preview,
                                const QString& settingsFile, const QString& settingsGroup)
     : m_controls(controls), m_preview(preview) {
@@ -39,9 +26,8 @@ PreviewOptions::PreviewOptions(const DisplayOptionControls& controls, PreviewVie
         QSettings(settingsFile, QSettings::IniFormat).setValue(key, on);
     });
 
-    // "Defaut" puts the group back where the preview was built with it.
-    for (const QString& name : dropDownGroup)
-        if (PreviewElement* e = m_preview.element(name)) m_defaultX.insert(name, e->rect().x());
+    // "Defaut" puts the drop-down back where the preview was built with it.
+    m_dropDownPlace = displayoptions::dropDownPlace(*m_preview.scene());
 
     // Each box applies its effect whenever its value changes, by a click or by a view.
     for (std::size_t i = 0; i < controls.boxes.size(); ++i)
@@ -50,43 +36,22 @@ PreviewOptions::PreviewOptions(const DisplayOptionControls& controls, PreviewVie
                     displayoptions::applyBox(*m_preview.scene(), option, on);
                 });
 
-    connect(controls.dropDownLeft, &QPushButton::clicked, this, [this] { moveDropDown(-1); });
-    connect(controls.dropDownRight, &QPushButton::clicked, this, [this] { moveDropDown(1); });
-    connect(controls.dropDownDefault, &QPushButton::clicked, this, [this] { resetDropDown(); });
+    connect(controls.dropDownLeft, &QPushButton::clicked, this,
+            [this] { displayoptions::moveDropDown(*m_preview.scene(), -1); });
+    connect(controls.dropDownRight, &QPushButton::clicked, this,
+            [this] { displayoptions::moveDropDown(*m_preview.scene(), 1); });
+    connect(controls.dropDownDefault, &QPushButton::clicked, this,
+            [this] { displayoptions::restoreDropDown(*m_preview.scene(), m_dropDownPlace); });
 
     // The fill of the 256-pixel progress bar.
     constexpr std::array<double, 5> fills{0.0, 0.3, 0.5, 0.7, 1.0};
-    for (std::size_t i = 0; i < fills.size(); ++i) {
-        const int width = int(std::lround(256 * fills[i]));
-        connect(controls.progressFills[i], &QPushButton::clicked, this, [this, width] {
-            if (PreviewElement* fill = m_preview.element(QStringLiteral("imgprgbara"))) {
-                QRect r = fill->rect();
-                r.setWidth(width);
-                fill->setRect(r);
-            }
+    for (std::size_t i = 0; i < fills.size(); ++i)
+        connect(controls.progressFills[i], &QPushButton::clicked, this, [this, fill = fills[i]] {
+            displayoptions::setProgressFill(*m_preview.scene(), fill);
         });
-    }
 
     for (QRadioButton* view : controls.views)
         if (view) connect(view, &QRadioButton::clicked, this, &PreviewOptions::applyView);
-}
-
-void PreviewOptions::moveDropDown(int dx) {
-    PreviewElement* cursor = m_preview.element(QStringLiteral("TMWC_MenuSelectBG"));
-    if (!cursor) return;
-    const int x = cursor->rect().x();
-    if ((dx < 0 && x <= 1) || (dx > 0 && x >= 55)) return;
-    for (const QString& name : dropDownGroup)
-        if (PreviewElement* e = m_preview.element(name)) e->setRect(e->rect().translated(dx, 0));
-}
-
-void PreviewOptions::resetDropDown() {
-    for (const QString& name : dropDownGroup)
-        if (PreviewElement* e = m_preview.element(name)) {
-            QRect r = e->rect();
-            r.moveLeft(m_defaultX.value(name));
-            e->setRect(r);
-        }
 }
 
 void PreviewOptions::setBoxes(const QList<displayoptions::Option>& usable) {

@@ -21,13 +21,11 @@ public:
                    const QString& settingsFile, const QString& settingsGroup);
 
 private:
-    void moveDropDown(int dx);
-    void resetDropDown();
     void applyView();
     // The check boxes that stay usable in a view; the others are disabled and unchecked.
     void setBoxes(const QList<displayoptions::Option>& usable);
 
     const DisplayOptionControls& m_controls;
     PreviewView& m_preview;
-    QHash<QString, int> m_defaultX;  // where "Defaut" puts the drop-down group
+    displayoptions::DropDownPlace m_dropDownPlace;  // where "Defaut" puts the drop-down
 };

@@ -1,5 +1,7 @@
 #include "core/preview/DisplayOptions.h"
 
+#include <cmath>
+
 #include "core/preview/PreviewScene.h"
 
 namespace displayoptions {
@@ -36,6 +38,11 @@ const QStringList listFrame =
     names({"TFrameBright(0)", "TFrameBright(1)", "TFrameDark(0)", "TFrameDark(1)"});
 const QStringList listScrollBar =
     names({"Imgsb_bgA(0)", "Imgsb_partA(0)", "Imgsb_partA(1)", "Imgsb_bodyA(0)"});
+// The drop-down group: the menu cursor and the drop-down, moved together.
+const QStringList dropDownGroup =
+    names({"TMWC_MenuSelectBG", "TMWC_MenuLetfBG", "TFrameBrightcadre", "ImgsubmenuA", "imgcheckA",
+           "TMWC_MenuSubSelectBG", "TMWC_MenuSubText(0)", "TMWC_MenuSubText(1)",
+           "TMWC_MenuSubText(2)", "TMWC_MenuSubSelectText", "TMWC_MenuSubFlag"});
 const QStringList bottomBar = names({"imgprgbara", "imgprgbard", "imgtitledA", "TTitleD_Text"});
 
 // The elements each option shows and hides.
@@ -110,6 +117,39 @@ QList<Option> applyView(PreviewScene& scene, View view) {
 void showView(PreviewScene& scene, View view) {
     const QList<Option> usable = applyView(scene, view);
     for (const Box& b : boxes) applyBox(scene, b.option, usable.contains(b.option) && b.checked);
+}
+
+DropDownPlace dropDownPlace(const PreviewScene& scene) {
+    DropDownPlace place;
+    for (const QString& name : dropDownGroup)
+        if (const PreviewElement* e = scene.element(name)) place.insert(name, e->rect().x());
+    return place;
+}
+
+void restoreDropDown(PreviewScene& scene, const DropDownPlace& place) {
+    for (const QString& name : dropDownGroup)
+        if (PreviewElement* e = scene.element(name)) {
+            QRect r = e->rect();
+            r.moveLeft(place.value(name));
+            e->setRect(r);
+        }
+}
+
+void moveDropDown(PreviewScene& scene, int dx) {
+    const PreviewElement* cursor = scene.element(QStringLiteral("TMWC_MenuSelectBG"));
+    if (!cursor) return;
+    const int x = cursor->rect().x();
+    if ((dx < 0 && x <= 1) || (dx > 0 && x >= 55)) return;
+    for (const QString& name : dropDownGroup)
+        if (PreviewElement* e = scene.element(name)) e->setRect(e->rect().translated(dx, 0));
+}
+
+void setProgressFill(PreviewScene& scene, double fraction) {
+    if (PreviewElement* fill = scene.element(QStringLiteral("imgprgbara"))) {
+        QRect r = fill->rect();
+        r.setWidth(int(std::lround(256 * fraction)));
+        fill->setRect(r);
+    }
 }
 
 }  // namespace displayoptions

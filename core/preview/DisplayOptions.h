@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -48,6 +49,17 @@ QList<Option> applyView(PreviewScene& scene, View view);
 // The whole view as the studio shows it once chosen: its elements, and every usable box at its
 // starting value, the others unticked.
 void showView(PreviewScene& scene, View view);
+
+// The drop-down menu's place: where each of its elements (the menu cursor with it) stands
+// across, to be put back by restoreDropDown.
+using DropDownPlace = QHash<QString, int>;
+DropDownPlace dropDownPlace(const PreviewScene& scene);
+void restoreDropDown(PreviewScene& scene, const DropDownPlace& place);
+// Moves the drop-down menu and its cursor `dx` pixels across, within the menu bar.
+void moveDropDown(PreviewScene& scene, int dx);
+
+// Fills the progress bar to `fraction` (0 to 1) of its 256 pixels.
+void setProgressFill(PreviewScene& scene, double fraction);
 
 // The elements named, shown or hidden.
 void setVisible(PreviewScene& scene, const QStringList& names, bool visible);

@@ -161,4 +161,9 @@ void show(PreviewScene& scene, const Skin& skin) {
     showPictures(scene, skin);
 }
 
+void showClock(PreviewScene& scene, const QString& caption) {
+    for (const char* name : {"TTitleD_Text", "TTitleA_TextShadow(1)"})
+        if (PreviewElement* text = scene.element(QString::fromLatin1(name))) text->setText(caption);
+}
+
 }  // namespace skinpreview

@@ -49,4 +49,7 @@ void showColour(PreviewScene& scene, const QString& field, const QString& text);
 // The whole skin: every colour and every picture.
 void show(PreviewScene& scene, const Skin& skin);
 
+// The clock's text, with its shadow, as the bottom bar shows it.
+void showClock(PreviewScene& scene, const QString& caption);
+
 }  // namespace skinpreview
