@@ -44,10 +44,11 @@ public:
     bool follow();
     // The status says what the last check found in the language in use.
     void retranslate();
+
+private:
     // The status before any check: "not checked".
     void resetStatus();
 
-private:
     QComboBox& m_list;
     QLabel& m_status;
     const LanguageTexts& m_texts;

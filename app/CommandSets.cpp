@@ -96,7 +96,7 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     auto show = [this, &working](const QImage& bitmap) {
         m_skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(bitmap); });
     };
-    Skin::Edit edit(m_skin, Skin::EditKind::Choice, qs(icon.working));
+    Skin::Edit edit(m_skin, Skin::EditKind::Choice, working);
 
     std::optional<QImage> shown;
     if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
@@ -105,13 +105,13 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         show(*bitmap);
         const QString gif = gifCompanion(own);
         shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
-        m_skin.setCompanion(qs(icon.working), gif.isEmpty() || !shown ? QImage() : *shown);
+        m_skin.setCompanion(working, gif.isEmpty() || !shown ? QImage() : *shown);
     } else if (const QString fallback = existingFile(m_paths.defaultSkin(), file);
                !fallback.isEmpty()) {
         // The default skin's bitmap goes everywhere; its GIF is not looked for.
         shown = imagefile::read(fallback);
         if (!shown) return;
         show(*shown);
-        m_skin.setCompanion(qs(icon.working), QImage());
+        m_skin.setCompanion(working, QImage());
     }
 }

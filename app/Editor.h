@@ -101,7 +101,6 @@ public:
     bool mayReplaceIni(skinini::Layout layout);
 
     // Services the editor's parts share.
-    QDateTime now() const { return m_setup.now(); }
     // Shows one of the user's folders in the desktop's file manager, making it first where it
     // is missing. Where no file manager answers, a message on `asking` names the folder.
     void openUserFolder(QWidget* asking, const QString& folder);

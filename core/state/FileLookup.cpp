@@ -13,20 +13,17 @@ QString swappedCase(const QString& name) {
     return swapped;
 }
 
-// The entry of `folder` (ending with "/") that `name` exists as, spelt as the folder holds it.
-// On a file system blind to letter case (Windows' NTFS, a FAT card mounted on Linux) a name
-// exists in every spelling, so its existence alone does not say how it is spelt on disk; there
-// the name also exists with its letters' case swapped, and only then is the folder listed.
-QString spelledOnDisk(const QString& folder, const QString& name) {
-    const QString swapped = swappedCase(name);
-    if (swapped == name || !QFileInfo::exists(folder + swapped)) return name;
+// The entry of `folder` (ending with "/", or empty for the current folder) equal to `name`
+// letter case aside: `name` itself where the folder holds it so spelt, else the first such
+// entry; empty when there is none.
+QString listedEntry(const QString& folder, const QString& name) {
     const QStringList entries =
         QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (entries.contains(name)) return name;
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
-    return name;
+    return {};
 }
 
 }  // namespace
@@ -38,19 +35,19 @@ QString findNoCase(const QString& folder, const QString& relative) {
     if (parts.isEmpty())
         return QFileInfo::exists(folder + relative) ? folder + relative : QString();
     for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
         QString found;
-        if (QFileInfo::exists(current + parts[i])) {
-            found = spelledOnDisk(current, parts[i]);
+        if (QFileInfo::exists(current + part)) {
+            // On a file system blind to letter case (Windows' NTFS, a FAT card mounted on
+            // Linux) a name exists in every spelling, so its existence does not say how it is
+            // spelt on disk; there it also exists with its letters' case swapped, and only then
+            // is the folder listed.
+            const QString swapped = swappedCase(part);
+            if (swapped != part && QFileInfo::exists(current + swapped))
+                found = listedEntry(current, part);
+            if (found.isEmpty()) found = part;
         } else {
-            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |
-                                                      QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries) {
-                if (entry.compare(parts[i], Qt::CaseInsensitive) == 0) {
-                    found = entry;
-                    break;
-                }
-            }
+            found = listedEntry(current, part);
         }
         if (found.isEmpty()) return {};
         current += found;
