@@ -1,8 +1,11 @@
-// The floor of the editor's start-up: a bare Qt window of the given size, created, shown and
-// painted once, then the program ends. Started by the benchmark as
+// The floor of the editor's start-up: a bare Qt window of the given size that draws one label,
+// created, shown and painted once, then the program ends. The label makes the floor pay what any
+// window with text pays (the font database, a font loaded, glyphs drawn), as the editor's main
+// window does. Started by the benchmark as
 //   trelvane_bench_window WIDTH HEIGHT
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -31,6 +34,8 @@ int main(int argc, char* argv[]) {
     if (width <= 0 || height <= 0) return 2;
     QWidget window;
     window.setFixedSize(width, height);
+    QLabel label(QStringLiteral("Trelvane SCDS1"), &window);
+    label.move(8, 8);
     QuitAfterFirstPaint quitter;
     window.installEventFilter(&quitter);
     window.show();

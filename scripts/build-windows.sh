@@ -13,7 +13,8 @@
 # half on two cores shared with other builds); a run with the cache in place takes the editor's
 # own build.
 #
-# Every compile runs under nice -n 19.
+# Every compile runs under nice -n 19 (TRELVANE_WIN_NICE=0: at normal priority, for a machine
+# given over to this build).
 # Usage: scripts/build-windows.sh [-jN] [--stage NAME]   (--stage: that piece alone, for instance
 #        after a change to the editor: --stage editor, then --stage package)
 set -euo pipefail
@@ -38,7 +39,7 @@ QT=$CACHE/qt-$QT_VERSION
 DEPS=$CACHE/deps
 WORK=$CACHE/work
 HOST=x86_64-w64-mingw32
-NICE="nice -n 19"
+NICE="nice -n ${TRELVANE_WIN_NICE:-19}"
 mkdir -p "$CACHE" "$WORK"
 
 log() { printf '[build-windows %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
