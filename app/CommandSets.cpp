@@ -75,7 +75,7 @@ void CommandSets::takeCommandSet(const QString& name) {
 
         const std::optional<QImage> bitmap = imagefile::read(path);
         if (!bitmap) return;  // this bitmap and the ones after it keep their pictures
-        m_skin.editPicture(qs(command.working),
+        m_skin.editPicture(qs(command.key),
                            [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
 
         if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
@@ -86,13 +86,13 @@ void CommandSets::takeCommandSet(const QString& name) {
             shown = imagefile::read(gif);
             if (!shown) return;
         }
-        m_skin.setCompanion(qs(command.working), gif.isEmpty() ? QImage() : *shown);
+        m_skin.setCompanion(qs(command.key), gif.isEmpty() ? QImage() : *shown);
     }
 }
 
 void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
     const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-    const QString working = qs(icon.working);
+    const QString working = qs(icon.key);
     auto show = [this, &working](const QImage& bitmap) {
         m_skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(bitmap); });
     };

@@ -209,8 +209,8 @@ LanceurINI& Editor::ini() {
     if (m_ini) return *m_ini;
     m_ini = std::make_unique<LanceurINI>();
     LanceurINI& window = *m_ini;
-    window.menuBackground().working->bind(m_skin);
-    window.menuBackground().source->bind(m_skin);
+    window.menuBackground().working->bind(m_skin, qs(skinlayout::submenu.key));
+    window.menuBackground().source->bind(m_skin, qs(skinlayout::submenu.sourceKey));
     // Its fields show the skin's texts as they are now, before typing in them edits the skin.
     for (std::string_view name : skinini::fieldOrder()) {
         QLineEdit* field = skinField(name);
@@ -239,8 +239,10 @@ LanceurCommandesIcones& Editor::commands() {
     if (m_commands) return *m_commands;
     m_commands = std::make_unique<LanceurCommandesIcones>();
     LanceurCommandesIcones& window = *m_commands;
-    for (PictureBox* picture : window.commandPictures()) picture->bind(m_skin);
-    for (PictureBox* picture : window.iconPictures()) picture->bind(m_skin);
+    for (std::size_t i = 0; i < skinlayout::commandBitmaps.size(); ++i)
+        window.commandPictures()[i]->bind(m_skin, qs(skinlayout::commandBitmaps[i].key));
+    for (std::size_t i = 0; i < skinlayout::icons.size(); ++i)
+        window.iconPictures()[i]->bind(m_skin, qs(skinlayout::icons[i].key));
     bindProgressSize(window);
     fillCollectionLists(commandsLists(), collectionNames());
     connect(window.backButton(), &QPushButton::clicked, this,

@@ -83,16 +83,18 @@ void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*s
 void Editor::bindSkin() {
     // Pictures: the working pictures and the sources of the screens, the menu background, the
     // command bitmaps and the icons.
-    for (const ScreenControls& screen : m_lanceur->pictures().screens) {
-        screen.working->bind(m_skin);
-        screen.source->bind(m_skin);
+    const auto& screens = m_lanceur->pictures().screens;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const skinlayout::ScreenPicture& layout = skinlayout::screenPictures[i];
+        screens[i].working->bind(m_skin, qs(layout.key));
+        screens[i].source->bind(m_skin, qs(layout.sourceKey));
     }
 
     // The three previews, and the information tab's excerpt of the information screen.
     // (The colour editor's and the studio's previews are made with their windows.)
     new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
     PictureBox* excerpt = m_lanceur->pictures().infoExcerpt;
-    const QString client = QStringLiteral("imgclient");
+    const QString client = qs(skinlayout::screenPictures[4].key);  // client.bmp
     auto showExcerpt = [this, excerpt, client] {
         excerpt->drawAt(m_skin.picture(client).displayed(), QPoint(0, 0));
     };

@@ -337,13 +337,12 @@ void WriteSameFiles(benchmark::State& state) {
         bitmaps.append({folder + name, skin.picture(qs(working)).displayed()});
     };
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures)
-        add(qs(screen.file), screen.working);
-    if (skin.menuPicture()) add(qs(skinlayout::submenu.file), skinlayout::submenu.working);
+        add(qs(screen.file), screen.key);
+    if (skin.menuPicture()) add(qs(skinlayout::submenu.file), skinlayout::submenu.key);
     for (const skinlayout::Icon& icon : skinlayout::icons)
-        add(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"),
-            icon.working);
+        add(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"), icon.key);
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-        add(qs(command.written), command.working);
+        add(qs(command.written), command.key);
     const QByteArray ini = skinini::format(
         skinini::Layout::SP4, [&skin](std::string_view field) { return skin.text(qs(field)); });
     const std::pair<QString, QString> jingles[] = {
@@ -371,7 +370,7 @@ BENCHMARK(WriteSameFiles)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond
 // the information tab's excerpt follow.
 void PreviewsFollowAPicture(benchmark::State& state) {
     Editor& e = editor();
-    const QString client = QStringLiteral("imgclient");
+    const QString client = QStringLiteral("client.bmp");
     bool dark = false;
     for (auto _ : state) {
         dark = !dark;
@@ -630,8 +629,8 @@ QString largePhoto() {
 void ImportPhoto(benchmark::State& state) {
     const QString path = largePhoto();
     const skinlayout::ScreenPicture& screen = skinlayout::screenPictures[3];
-    const QString source = qs(screen.source);
-    const QString working = qs(screen.working);
+    const QString source = qs(screen.sourceKey);
+    const QString working = qs(screen.key);
     const PeakMemory peak;
     for (auto _ : state) {
         Skin skin;

@@ -80,43 +80,42 @@ const QList<Copy>& copies() {
             const char* element;
             const char* picture;
         } single[] = {
-            {"Imglogo", "Imglogo"},        {"imgclient", "imgclient"},
-            {"imgSCMenuA", "imgSCMenu"},   {"imgC_FileA", "ImgCFile"},
-            {"imgDesktopA", "ImgDesktop"}, {"imgC_TextA", "imgc_text"},
-            {"imgc_textA", "imgc_text"},   {"imgtitleaA", "imgtitlea"},
-            {"imgtitledA", "imgtitled"},   {"imgprgbard", "imgprgbard"},
-            {"imgprgbara", "imgprgbara"},  {"ImgchangeA", "imgchange"},
-            {"ImgmulitsvA", "imgmulitsv"}, {"ImgsetpatchA", "imgsetpatch"},
-            {"ImgsubmenuA", "Imgsubmenu"},
+            {"Imglogo", "logo.bmp"},        {"imgclient", "client.bmp"},
+            {"imgSCMenuA", "scmenu.bmp"},   {"imgC_FileA", "c_file.bmp"},
+            {"imgDesktopA", "desktop.bmp"}, {"imgC_TextA", "c_text.bmp"},
+            {"imgc_textA", "c_text.bmp"},   {"imgtitleaA", "titlea.bmp"},
+            {"imgtitledA", "titled.bmp"},   {"imgprgbard", "prgbard.bmp"},
+            {"imgprgbara", "prgbara.bmp"},  {"ImgchangeA", "change.bmp"},
+            {"ImgmulitsvA", "mulitsv.bmp"}, {"ImgsetpatchA", "setpatch.bmp"},
+            {"ImgsubmenuA", "submenu.bmp"},
         };
         for (const auto& c : single) add(QString::fromLatin1(c.element), c.picture, Shows::Working);
-        add(QStringLiteral("imgInfosA"), "imgclient", Shows::Excerpt);
+        add(QStringLiteral("imgInfosA"), "client.bmp", Shows::Excerpt);
         const struct {
             const char* picture;
             const char* element;
             int count;
-        } scrollBars[] = {{"imgsb_bg", "Imgsb_bgA", 2},
-                          {"imgsb_part", "Imgsb_partA", 4},
-                          {"imgsb_body", "Imgsb_bodyA", 2}};
+        } scrollBars[] = {{"sb_bg.bmp", "Imgsb_bgA", 2},
+                          {"sb_part.bmp", "Imgsb_partA", 4},
+                          {"sb_body.bmp", "Imgsb_bodyA", 2}};
         for (const auto& part : scrollBars)
             for (int i = 0; i < part.count; ++i)
                 add(arrayName(part.element, i), part.picture, Shows::Working);
 
         for (const skinlayout::Icon& icon : skinlayout::icons) {
             if (icon.base == "pth") {
-                add(QStringLiteral("ImgpthA(0)"), icon.working, Shows::Bitmap);
-                add(QStringLiteral("ImgpthA(1)"), icon.working, Shows::Bitmap);
+                add(QStringLiteral("ImgpthA(0)"), icon.key, Shows::Bitmap);
+                add(QStringLiteral("ImgpthA(1)"), icon.key, Shows::Bitmap);
             } else if (icon.base == "rph") {
-                add(QStringLiteral("ImgrphA"), icon.working, Shows::Bitmap);
+                add(QStringLiteral("ImgrphA"), icon.key, Shows::Bitmap);
             } else {
-                add(QStringLiteral("img") + qs(icon.base), icon.working, Shows::Bitmap);
+                add(QStringLiteral("img") + qs(icon.base), icon.key, Shows::Bitmap);
             }
         }
         const auto& commands = skinlayout::commandBitmaps;
-        add(QStringLiteral("ImgclosebtnA"), commands[skinlayout::closeButtonIndex].working,
+        add(QStringLiteral("ImgclosebtnA"), commands[skinlayout::closeButtonIndex].key,
             Shows::Bitmap);
-        add(QStringLiteral("imgcheckA"), commands[skinlayout::checkMarkIndex].working,
-            Shows::Bitmap);
+        add(QStringLiteral("imgcheckA"), commands[skinlayout::checkMarkIndex].key, Shows::Bitmap);
         return t;
     }();
     return table;

@@ -68,8 +68,8 @@ const skinlayout::ScreenPicture& navigation() { return skinlayout::screenPicture
 const skinlayout::ScreenPicture& desktop() { return skinlayout::screenPictures[3]; }
 
 void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
-    const QString working = qs(screen.working);
-    const QImage source = skin.picture(qs(screen.source)).picture();
+    const QString working = qs(screen.key);
+    const QImage source = skin.picture(qs(screen.sourceKey)).picture();
     const bool isNavigation = &screen == &navigation();
     const int rows = isNavigation ? dualRows(skin.dualMode()) : 0;
     const Skin::Fit fit = skin.fit(working);
@@ -84,11 +84,11 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
     });
     if (!rows) return;
     // The desktop continues the navigation picture, `rows` further down.
-    skin.editPicture(qs(desktop().working), [&shown, at, rows](WorkingPicture& p) {
+    skin.editPicture(qs(desktop().key), [&shown, at, rows](WorkingPicture& p) {
         p.empty();
         p.drawAt(shown, at - QPoint(0, rows));
     });
-    skin.editPicture(qs(desktop().source), [&shown](WorkingPicture& p) {
+    skin.editPicture(qs(desktop().sourceKey), [&shown](WorkingPicture& p) {
         p.setSize(shown.size());
         p.setPicture(shown);
     });
@@ -96,12 +96,12 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
 
 void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
             const QByteArray& file) {
-    const QString working = qs(screen.working);
-    skin.editPicture(qs(screen.source), [&picture](WorkingPicture& p) {
+    const QString working = qs(screen.key);
+    skin.editPicture(qs(screen.sourceKey), [&picture](WorkingPicture& p) {
         p.setSize(picture.size());
         p.setPicture(picture);
     });
-    skin.setSourceFile(qs(screen.source), file);
+    skin.setSourceFile(qs(screen.sourceKey), file);
     if (screen.movable) {
         skin.setOffset(working, QPoint(0, 0));
         skin.setFit(working, Skin::Fit::None);

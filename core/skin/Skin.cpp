@@ -115,21 +115,20 @@ Skin::Skin(QObject* parent) : QObject(parent) {
     // sources take the size of what is read into them.
     const QColor seeThroughGreen(0, 255, 0);
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
-        m_content.pictures.insert(qs(screen.working),
+        m_content.pictures.insert(qs(screen.key),
                                   WorkingPicture(QSize(screen.width, screen.height), Qt::black));
-        m_content.pictures.insert(qs(screen.source), WorkingPicture(QSize(1, 1), Qt::white));
+        m_content.pictures.insert(qs(screen.sourceKey), WorkingPicture(QSize(1, 1), Qt::white));
     }
     const skinlayout::ScreenPicture& menu = skinlayout::submenu;
-    m_content.pictures.insert(qs(menu.working),
+    m_content.pictures.insert(qs(menu.key),
                               WorkingPicture(QSize(menu.width, menu.height), Qt::white));
-    m_content.pictures.insert(qs(menu.source), WorkingPicture(QSize(1, 1), Qt::white));
+    m_content.pictures.insert(qs(menu.sourceKey), WorkingPicture(QSize(1, 1), Qt::white));
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
         m_content.pictures.insert(
-            qs(command.working),
-            WorkingPicture(QSize(command.width, command.height), seeThroughGreen));
+            qs(command.key), WorkingPicture(QSize(command.width, command.height), seeThroughGreen));
     for (const skinlayout::Icon& icon : skinlayout::icons)
         m_content.pictures.insert(
-            qs(icon.working),
+            qs(icon.key),
             WorkingPicture(QSize(skinlayout::iconSize, skinlayout::iconSize), seeThroughGreen));
     connect(&m_history, &SkinHistory::cleanChanged, this, [this] { announceModified(); });
 }
@@ -144,7 +143,7 @@ void Skin::setText(const QString& field, const QString& text) {
     if (field == u"ClientBG")
         if (const colourrows::Row* row = colourrows::find("ClientBG"))
             if (const std::optional<QColor> c = skinpreview::menuBackgroundColour(*row, text))
-                editPicture(qs(skinlayout::submenu.working),
+                editPicture(qs(skinlayout::submenu.key),
                             [&c](WorkingPicture& p) { p.setBackground(*c); });
 }
 
@@ -207,8 +206,7 @@ void Skin::setSmallProgress(bool small) {
     for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
         const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[std::size_t(i)];
         const int width = small ? skinlayout::smallProgressWidth : bar.width;
-        editPicture(qs(bar.working),
-                    [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
+        editPicture(qs(bar.key), [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
     }
     emit smallProgressChanged(small);
 }

@@ -99,25 +99,24 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
             continue;
         }
 
-        skin.editPicture(qs(screen.source), [&file](WorkingPicture& p) {
+        skin.editPicture(qs(screen.sourceKey), [&file](WorkingPicture& p) {
             p.setSize(file->size());
             p.setPicture(*file);
         });
         // The source is the file now, shown 1:1, no longer an imported picture.
-        skin.setSourceFile(qs(screen.source), QByteArray());
-        skin.setFit(qs(screen.working), Skin::Fit::None);
+        skin.setSourceFile(qs(screen.sourceKey), QByteArray());
+        skin.setFit(qs(screen.key), Skin::Fit::None);
         if (fromSkin) {
             // The skin's own picture is placed afresh, at the top-left corner.
             const QPoint at(0, 0);
-            if (screen.movable) skin.setOffset(qs(screen.working), at);
-            skin.editPicture(qs(screen.working), [&file, at](WorkingPicture& p) {
+            if (screen.movable) skin.setOffset(qs(screen.key), at);
+            skin.editPicture(qs(screen.key), [&file, at](WorkingPicture& p) {
                 p.empty();
                 p.drawAt(*file, at);
             });
         } else {
             // The default skin's picture fills the box; the offset is left as it was.
-            skin.editPicture(qs(screen.working),
-                             [&file](WorkingPicture& p) { p.setPicture(*file); });
+            skin.editPicture(qs(screen.key), [&file](WorkingPicture& p) { p.setPicture(*file); });
         }
         loaded.screens.append({&screen, fromSkin});
     }
@@ -130,7 +129,7 @@ void loadIcons(Skin& skin, Lookup& lookup, const QString& folder, const QString&
             qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
         const QString path = lookup.ownOrDefault(folder, defaultSkin, file);
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (takeBitmap(skin, lookup, qs(icon.working), path, folder, defaultSkin, loaded))
+        if (takeBitmap(skin, lookup, qs(icon.key), path, folder, defaultSkin, loaded))
             loaded.icons.append(&icon);
     }
 }
@@ -140,7 +139,7 @@ void loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QStri
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps) {
         const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(command.read));
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (takeBitmap(skin, lookup, qs(command.working), path, folder, defaultSkin, loaded))
+        if (takeBitmap(skin, lookup, qs(command.key), path, folder, defaultSkin, loaded))
             loaded.commands.append(&command);
     }
 }
@@ -173,7 +172,7 @@ bool loadMenuPicture(Skin& skin, const QString& folder, QList<Loaded::Unread>* u
             unread->append({relativeName(path, folder, {}), imagefile::problem(path), true});
         return false;
     }
-    skin.editPicture(qs(skinlayout::submenu.working),
+    skin.editPicture(qs(skinlayout::submenu.key),
                      [&picture](WorkingPicture& p) { p.setPicture(*picture); });
     skin.setMenuPicture(true);
     return true;

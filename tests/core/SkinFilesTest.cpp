@@ -30,11 +30,11 @@ QByteArray readAll(const QString& path) {
 QMap<QString, QImage> savedPictures(const Skin& skin) {
     QMap<QString, QImage> pictures;
     for (const auto& s : skinlayout::screenPictures)
-        pictures.insert(qs(s.working), skin.picture(qs(s.working)).displayed());
+        pictures.insert(qs(s.key), skin.picture(qs(s.key)).displayed());
     for (const auto& c : skinlayout::commandBitmaps)
-        pictures.insert(qs(c.working), skin.picture(qs(c.working)).displayed());
+        pictures.insert(qs(c.key), skin.picture(qs(c.key)).displayed());
     for (const auto& i : skinlayout::icons)
-        pictures.insert(qs(i.working), skin.picture(qs(i.working)).displayed());
+        pictures.insert(qs(i.key), skin.picture(qs(i.key)).displayed());
     return pictures;
 }
 
@@ -85,7 +85,7 @@ private slots:
         l.load(sourceData(QStringLiteral("Collection/Minuit/")));
         const QMap<QString, QImage> minuit = savedPictures(l.skin);
         for (const auto& s : skinlayout::screenPictures)
-            if (s.movable) l.skin.setOffset(qs(s.working), QPoint(7, -7));  // as the arrows would
+            if (s.movable) l.skin.setOffset(qs(s.key), QPoint(7, -7));  // as the arrows would
 
         l.load(bare);
         Loaded defaults;
@@ -100,15 +100,15 @@ private slots:
                  sourceData(QStringLiteral("Defaut/startup.mp3")));
         QCOMPARE(l.skin.jingle(Skin::Jingle::Shutdown),
                  sourceData(QStringLiteral("Defaut/shutdown.mp3")));
-        QCOMPARE(l.skin.companion(QStringLiteral("imgcheck")),
+        QCOMPARE(l.skin.companion(QStringLiteral("check.bmp")),
                  fileImage(sourceData(QStringLiteral("Defaut/check.gif"))));
         // A screen taken from the default keeps its offset; the skin's own file places it afresh.
-        QCOMPARE(l.skin.offset(QStringLiteral("ImgCFile")), QPoint(7, -7));
+        QCOMPARE(l.skin.offset(QStringLiteral("c_file.bmp")), QPoint(7, -7));
         QFile::copy(sourceData(QStringLiteral("Defaut/c_file.bmp")),
                     bare + QStringLiteral("C_FILE.BMP"));
         l.load(bare);
-        QCOMPARE(l.skin.offset(QStringLiteral("ImgCFile")), QPoint(0, 0));
-        QCOMPARE(l.skin.offset(QStringLiteral("Imglogo")), QPoint(7, -7));
+        QCOMPARE(l.skin.offset(QStringLiteral("c_file.bmp")), QPoint(0, 0));
+        QCOMPARE(l.skin.offset(QStringLiteral("logo.bmp")), QPoint(7, -7));
     }
 
     void aSavedSkinReadsBackThePixelsItWasSavedWith() {
@@ -222,7 +222,7 @@ private slots:
         }
         QVERIFY(QFileInfo(folder + QStringLiteral("ico")).isDir());
         QCOMPARE(fileImage(folder + QStringLiteral("ico/nds.bmp")),
-                 l.skin.picture(QStringLiteral("imgnds"))
+                 l.skin.picture(QStringLiteral("ico/nds.bmp"))
                      .displayed()
                      .convertToFormat(QImage::Format_RGB32));
         QVERIFY(readAll(folder + QStringLiteral("skin.ini")).contains("[SkinInfo]"));
@@ -275,17 +275,17 @@ private slots:
         QTest::addColumn<QString>("file");      // damaged
         QTest::addColumn<QByteArray>("bytes");  // its content
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<QString>("later");  // working picture of a later file of its group
+        QTest::addColumn<QString>("later");  // skin picture of a later file of its group
         const QByteArray cFile =
             readAll(sourceData(QStringLiteral("Collection/Minuit/c_file.bmp")));
         QTest::newRow("screen cut short")
             << "c_file.bmp" << cFile.first(cFile.size() / 2) << "cut short"
-            << "imgc_text";
+            << "c_text.bmp";
         QTest::newRow("empty command bitmap") << "ok.bmp" << QByteArray() << "empty"
-                                              << "imgsb_bg";
+                                              << "sb_bg.bmp";
         QTest::newRow("junk icon")
             << "ico/bmp.bmp" << QByteArray("not a picture") << "not a picture the editor reads"
-            << "imgwav";
+            << "ico/wav.bmp";
     }
     void anUnreadablePictureAffectsOnlyItself() {
         QFETCH(QString, file);

@@ -99,29 +99,29 @@ private slots:
         QCOMPARE(result.unread.size(), 0);
 
         // What this folder is made to give.
-        QCOMPARE(loaded.picture(QStringLiteral("ImglogoTemp")).picture(),
+        QCOMPARE(loaded.picture(QStringLiteral("logo.bmp#source")).picture(),
                  fileImage(defaults + QStringLiteral("logo.bmp")));
-        QCOMPARE(loaded.picture(QStringLiteral("imgadd")).picture().pixelColor(1, 1),
+        QCOMPARE(loaded.picture(QStringLiteral("add.bmp")).picture().pixelColor(1, 1),
                  QColor(Qt::blue));
-        QCOMPARE(loaded.picture(QStringLiteral("imgdel")).picture().pixelColor(1, 1),
+        QCOMPARE(loaded.picture(QStringLiteral("del.bmp")).picture().pixelColor(1, 1),
                  QColor(Qt::green));
-        QCOMPARE(loaded.picture(QStringLiteral("imgsave")).picture().pixelColor(1, 1),
+        QCOMPARE(loaded.picture(QStringLiteral("save.bmp")).picture().pixelColor(1, 1),
                  QColor(Qt::magenta));
-        QCOMPARE(loaded.picture(QStringLiteral("imgwait")).picture(),
+        QCOMPARE(loaded.picture(QStringLiteral("wait.bmp")).picture(),
                  fileImage(defaults + QStringLiteral("wait.bmp")));
-        QVERIFY(loaded.companion(QStringLiteral("imgcheck")).isNull());
-        QCOMPARE(loaded.companion(QStringLiteral("imgclosebtn")).pixelColor(1, 1),
+        QVERIFY(loaded.companion(QStringLiteral("check.bmp")).isNull());
+        QCOMPARE(loaded.companion(QStringLiteral("closebtn.bmp")).pixelColor(1, 1),
                  QColor(Qt::cyan));
-        QCOMPARE(loaded.picture(QStringLiteral("imgnds")).picture(),
+        QCOMPARE(loaded.picture(QStringLiteral("ico/nds.bmp")).picture(),
                  fileImage(defaults + QStringLiteral("Ico/nds.bmp")));
-        QCOMPARE(loaded.picture(QStringLiteral("imgtitlea")).picture(),
+        QCOMPARE(loaded.picture(QStringLiteral("titlea.bmp")).picture(),
                  fileImage(defaults + QStringLiteral("TITLEA.BMP")));
 
         // And every file of the layout, with its companion, is the one the lookup finds.
         for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
             const QString path = expectedFile(skin, defaults, qs(screen.file));
             QVERIFY2(!path.isEmpty(), qPrintable(qs(screen.file)));
-            QVERIFY2(loaded.picture(qs(screen.source)).picture() == fileImage(path),
+            QVERIFY2(loaded.picture(qs(screen.sourceKey)).picture() == fileImage(path),
                      qPrintable(path));
         }
         auto checkBitmap = [&](const QString& name, std::string_view working) {
@@ -133,9 +133,9 @@ private slots:
         };
         for (const skinlayout::Icon& icon : skinlayout::icons)
             checkBitmap(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"),
-                        icon.working);
+                        icon.key);
         for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-            checkBitmap(qs(command.read), command.working);
+            checkBitmap(qs(command.read), command.key);
     }
 };
 

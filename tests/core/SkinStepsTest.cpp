@@ -11,13 +11,13 @@
 
 namespace {
 
-const QString logo = QStringLiteral("Imglogo");
+const QString logo = QStringLiteral("logo.bmp");
 
 // An import as the picture tabs make it: one edit.
 void importInto(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
                 const QByteArray& file) {
     Skin::Edit edit(skin, Skin::EditKind::Import,
-                    QString::fromLatin1(screen.working.data(), qsizetype(screen.working.size())));
+                    QString::fromLatin1(screen.key.data(), qsizetype(screen.key.size())));
     screenplacing::import(skin, screen, picture, file);
 }
 
@@ -105,7 +105,7 @@ private slots:
     // typing a colour is one step, and undo brings back colour and picture together.
     void theMenuBackgroundFollowsClientBGInTheSameStep() {
         Skin skin;
-        const QString menu = QStringLiteral("Imgsubmenu");
+        const QString menu = QStringLiteral("submenu.bmp");
         skin.setText(QStringLiteral("ClientBG"), QStringLiteral("102030"));
         const QColor before = skin.picture(menu).background();
         for (const QString& text : {QString(), QStringLiteral("A"), QStringLiteral("A0B0C0")}) {
@@ -139,10 +139,10 @@ private slots:
         QVERIFY(skin.history().memoryUsed() < decoded);
 
         skin.undo();
-        QCOMPARE(skin.picture(QStringLiteral("ImglogoTemp")).picture().pixelColor(700, 500),
+        QCOMPARE(skin.picture(QStringLiteral("logo.bmp#source")).picture().pixelColor(700, 500),
                  QColor(20 * 8, 100, 200));
         skin.redo();
-        QCOMPARE(skin.picture(QStringLiteral("ImglogoTemp")).picture().pixelColor(700, 500),
+        QCOMPARE(skin.picture(QStringLiteral("logo.bmp#source")).picture().pixelColor(700, 500),
                  QColor(20 * 9, 100, 200));
     }
 
@@ -162,7 +162,7 @@ private slots:
         skin.history().setMemoryLimit(1);
         QCOMPARE(skin.history().count(), 1);  // the last step stays
         skin.undo();
-        QCOMPARE(skin.picture(QStringLiteral("ImglogoTemp")).picture().pixelColor(5, 5),
+        QCOMPARE(skin.picture(QStringLiteral("logo.bmp#source")).picture().pixelColor(5, 5),
                  QColor(4 * 40, 0, 0));
         QVERIFY(skin.isModified());  // the opened state can no longer be reached
     }
@@ -172,7 +172,7 @@ private slots:
     void fitAndCoverScaleTheImportedPicture() {
         Skin skin;
         const auto& files = screenplacing::navigation();
-        const QString working = QStringLiteral("ImgCFile");
+        const QString working = QStringLiteral("c_file.bmp");
         QImage wide = filled(QSize(600, 150), Qt::green);
         importInto(skin, files, wide, {});
         auto shown = [&skin, &working] { return skin.picture(working).displayed(); };
@@ -183,7 +183,8 @@ private slots:
         skin.setFit(working, Skin::Fit::Cover);
         screenplacing::compose(skin, files);
         QCOMPARE(shown().pixelColor(128, 2), QColor(Qt::green));
-        QCOMPARE(skin.picture(QStringLiteral("ImgCFileTemp")).picture().size(), QSize(600, 150));
+        QCOMPARE(skin.picture(QStringLiteral("c_file.bmp#source")).picture().size(),
+                 QSize(600, 150));
         skin.setFit(working, Skin::Fit::None);
         screenplacing::compose(skin, files);
         QCOMPARE(shown().pixelColor(128, 100), QColor(Qt::green));
@@ -192,9 +193,9 @@ private slots:
         skin.setDualMode(Skin::DualMode::B);
         skin.setFit(working, Skin::Fit::Cover);
         screenplacing::compose(skin, files);
-        QCOMPARE(skin.picture(QStringLiteral("ImgDesktopTemp")).picture().size(),
+        QCOMPARE(skin.picture(QStringLiteral("desktop.bmp#source")).picture().size(),
                  QSize(256, 192 + 170));
-        QCOMPARE(skin.picture(QStringLiteral("ImgDesktop")).displayed().pixelColor(128, 100),
+        QCOMPARE(skin.picture(QStringLiteral("desktop.bmp")).displayed().pixelColor(128, 100),
                  QColor(Qt::green));
     }
 };

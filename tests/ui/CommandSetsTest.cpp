@@ -59,6 +59,11 @@ PictureBox* box(Editor& e, std::string_view name) {
     return e.commands().control<PictureBox>(qs(name));
 }
 
+// The chooser's box of a command bitmap: "img" and the file's base name.
+PictureBox* commandBox(Editor& e, const skinlayout::CommandBitmap& command) {
+    return box(e, "img" + std::string(command.read.substr(0, command.read.rfind('.'))));
+}
+
 // What a green box of `size` shows with `file` as its picture.
 QImage inBox(QSize size, const QImage& file) {
     WorkingPicture picture(size, green);
@@ -126,9 +131,9 @@ struct Chooser {
         QDir().mkpath(skin);
         e->CollectionScan();
         for (const auto& command : skinlayout::commandBitmaps)
-            box(*e, command.working)->setPicture(filled(QSize(300, 30), marker));
+            commandBox(*e, command)->setPicture(filled(QSize(300, 30), marker));
         for (const auto& icon : skinlayout::icons) {
-            box(*e, icon.working)->setPicture(filled(QSize(32, 32), marker));
+            box(*e, "img" + std::string(icon.base))->setPicture(filled(QSize(32, 32), marker));
             for (const auto& [w, name] : iconCopies(*e, qs(icon.base)))
                 w->preview()->element(name)->setImage(filled(QSize(32, 32), marker));
         }
@@ -172,12 +177,12 @@ private slots:
             QVERIFY(samePixels(previewImage(*w, QStringLiteral("imgcheckA")),
                                seeThrough(QSize(12, 12), Qt::blue)));
         for (const auto& command : skinlayout::commandBitmaps) {
-            if (command.working == "imgcheck") continue;
+            if (command.read == "check.bmp") continue;
             const QImage file = c.defaultFile(qs(command.written));
             QVERIFY2(!file.isNull(), command.written.data());
-            QVERIFY2(samePixels(box(e, command.working)->displayed(),
+            QVERIFY2(samePixels(commandBox(e, command)->displayed(),
                                 inBox(QSize(command.width, command.height), file)),
-                     command.working.data());
+                     command.read.data());
         }
         // The close button comes from the default skin, its previews from the default's GIF.
         for (EditorWindow* w : previewWindows(e))
@@ -280,7 +285,7 @@ private slots:
         for (int i = 0; i < int(skinlayout::commandBitmaps.size()); ++i) {
             const auto& command = skinlayout::commandBitmaps[i];
             const QColor expected = i <= lastReplaced ? QColor(Qt::red) : marker;
-            QCOMPARE(box(e, command.working)->displayed().pixelColor(0, 0), expected);
+            QCOMPARE(commandBox(e, command)->displayed().pixelColor(0, 0), expected);
         }
         for (EditorWindow* w : previewWindows(e))
             QCOMPARE(previewImage(*w, QStringLiteral("imgcheckA")).pixelColor(1, 1) == marker,

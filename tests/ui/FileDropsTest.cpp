@@ -27,6 +27,7 @@
 namespace {
 
 struct ScreenNames {
+    const char* file;  // the key of the skin's picture
     const char* working;
     const char* source;
     const char* import;
@@ -34,12 +35,12 @@ struct ScreenNames {
 };
 
 const ScreenNames screens[] = {
-    {"Imglogo", "ImglogoTemp", "cmdimportimage01", true},
-    {"imgSCMenu", "ImgSCMenuTemp", "CmdImportImageMenu", false},
-    {"ImgCFile", "ImgCFileTemp", "CmdImportImageFile", true},
-    {"ImgDesktop", "ImgDesktopTemp", "CmdImportImageDesktop", true},
-    {"imgclient", "ImgclientTemp", "CmdImportImageClient", true},
-    {"imgc_text", "Imgc_textTemp", "CmdImportImageText", true},
+    {"logo.bmp", "Imglogo", "ImglogoTemp", "cmdimportimage01", true},
+    {"scmenu.bmp", "imgSCMenu", "ImgSCMenuTemp", "CmdImportImageMenu", false},
+    {"c_file.bmp", "ImgCFile", "ImgCFileTemp", "CmdImportImageFile", true},
+    {"desktop.bmp", "ImgDesktop", "ImgDesktopTemp", "CmdImportImageDesktop", true},
+    {"client.bmp", "imgclient", "ImgclientTemp", "CmdImportImageClient", true},
+    {"c_text.bmp", "imgc_text", "Imgc_textTemp", "CmdImportImageText", true},
 };
 enum ScreenIndex { Logo, Menu, Files, Desktop, Client, Text };
 
@@ -89,8 +90,8 @@ class FileDropsTest : public QObject {
             return main().control<PictureBox>(QString::fromLatin1(name));
         }
         QImage shown(const char* name) const { return box(name)->displayed(); }
-        QPoint offset(const char* working) const {
-            return e->skin().offset(QString::fromLatin1(working));
+        QPoint offset(const char* file) const {
+            return e->skin().offset(QString::fromLatin1(file));
         }
         int steps() { return e->skin().history().count(); }
         // Writes a picture file under DATA/Pictures and gives its path.
@@ -148,7 +149,7 @@ private slots:
         const ScreenNames& sc = screens[screen];
         Started s;
         s.main().wizard()->setCurrentIndex(screen == Logo ? 1 : screen <= Desktop ? 2 : 3);
-        if (sc.movable) s.e->skin().setOffset(QString::fromLatin1(sc.working), QPoint(9, 9));
+        if (sc.movable) s.e->skin().setOffset(QString::fromLatin1(sc.file), QPoint(9, 9));
         QCoreApplication::processEvents();
         const QImage before = s.shown(sc.working);
         const int steps = s.steps();
@@ -164,11 +165,11 @@ private slots:
         QVERIFY(samePixels(s.box(sc.source)->picture().picture(), *expected));
         const QSize screenSize = s.box(sc.working)->size();
         QVERIFY(samePixels(s.shown(sc.working), atCorner(*expected, screenSize)));
-        if (sc.movable) QCOMPARE(s.offset(sc.working), QPoint(0, 0));
+        if (sc.movable) QCOMPARE(s.offset(sc.file), QPoint(0, 0));
         QCOMPARE(s.steps(), steps + 1);
         s.undo();
         QVERIFY(samePixels(s.shown(sc.working), before));
-        if (sc.movable) QCOMPARE(s.offset(sc.working), QPoint(9, 9));
+        if (sc.movable) QCOMPARE(s.offset(sc.file), QPoint(9, 9));
     }
 
     // After a drop the arrows, the step slider and the fit and fill buttons work, as after an
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(arrow->isEnabled() && fit->isEnabled());
         s.main().control<QSlider>(QStringLiteral("Slider1"))->setValue(10);
         s.click(&s.main(), "CmdBasLogo");
-        QCOMPARE(s.offset("Imglogo"), QPoint(0, -10));
+        QCOMPARE(s.offset("logo.bmp"), QPoint(0, -10));
     }
 
     // A picture dropped on a screen of the main window's preview goes into that screen, and
@@ -245,12 +246,12 @@ private slots:
         ini.show();
         s.click(&ini, "Option2");
         QVERIFY(ini.control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
-        s.e->skin().setOffset(QStringLiteral("Imgsubmenu"), QPoint(4, 4));
+        s.e->skin().setOffset(QStringLiteral("submenu.bmp"), QPoint(4, 4));
         QCoreApplication::processEvents();
         const int steps = s.steps();
         QVERIFY(dragAndDrop(working, path, QPoint(50, 50)).dropped);
         QVERIFY(samePixels(working->displayed(), picture));
-        QCOMPARE(s.e->skin().offset(QStringLiteral("Imgsubmenu")), QPoint(0, 0));
+        QCOMPARE(s.e->skin().offset(QStringLiteral("submenu.bmp")), QPoint(0, 0));
         QCOMPARE(s.steps(), steps + 1);
         QVERIFY(ini.control<QPushButton>(QStringLiteral("CmdHautsubmenu"))->isEnabled());
         // The main window's drop-down shows it.

@@ -138,7 +138,7 @@ private slots:
         s.settle();
         s.click(s.main(), "CmdBasLogo");
         s.settle();
-        const QPoint moved = e.skin().offset(QStringLiteral("Imglogo"));
+        const QPoint moved = e.skin().offset(QStringLiteral("logo.bmp"));
         QVERIFY(moved != QPoint(0, 0));
         const QImage movedLogo =
             s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed();
@@ -148,10 +148,10 @@ private slots:
         answer::fileDialog(second);
         s.click(s.main(), "cmdimportimage01");
         s.settle();
-        QCOMPARE(e.skin().offset(QStringLiteral("Imglogo")), QPoint(0, 0));
+        QCOMPARE(e.skin().offset(QStringLiteral("logo.bmp")), QPoint(0, 0));
 
         s.undo(&s.main());
-        QCOMPARE(e.skin().offset(QStringLiteral("Imglogo")), moved);
+        QCOMPARE(e.skin().offset(QStringLiteral("logo.bmp")), moved);
         QCOMPARE(s.main().control<PictureBox>(QStringLiteral("Imglogo"))->displayed(), movedLogo);
         QCOMPARE(
             s.main().control<PictureBox>(QStringLiteral("ImglogoTemp"))->picture().picture().size(),
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(samePixels(e.photo().findChild<PreviewElement*>(QStringLiteral("Imglogo"))->image(),
                            movedLogo));
         s.undo(&s.main());  // the nudge
-        QCOMPARE(e.skin().offset(QStringLiteral("Imglogo")), QPoint(0, 0));
+        QCOMPARE(e.skin().offset(QStringLiteral("logo.bmp")), QPoint(0, 0));
         s.redo(&s.main());
         s.redo(&s.main());
         QCOMPARE(

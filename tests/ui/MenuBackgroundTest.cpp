@@ -61,7 +61,7 @@ class MenuBackgroundTest : public QObject {
         QImage source() const {
             return ini().control<PictureBox>(QStringLiteral("ImgsubmenuTemp"))->picture().picture();
         }
-        QPoint offset() const { return e->skin().offset(QStringLiteral("Imgsubmenu")); }
+        QPoint offset() const { return e->skin().offset(QStringLiteral("submenu.bmp")); }
         // The drop-down copies on the main window, the colour editor and the studio.
         QList<QImage> copies() const {
             QList<QImage> images;

@@ -27,6 +27,7 @@
 namespace {
 
 struct ScreenNames {
+    const char* file;  // the key of the skin's picture
     const char* working;
     const char* source;
     const char* import;
@@ -36,11 +37,12 @@ struct ScreenNames {
 };
 
 const ScreenNames screens[] = {
-    {"Imglogo", "ImglogoTemp", "cmdimportimage01", "Logo", "Slider1", 1},
-    {"ImgCFile", "ImgCFileTemp", "CmdImportImageFile", "File", "Slider2a", 2},
-    {"ImgDesktop", "ImgDesktopTemp", "CmdImportImageDesktop", "Desktop", "Slider2b", 2},
-    {"imgclient", "ImgclientTemp", "CmdImportImageClient", "Client", "Slider3a", 3},
-    {"imgc_text", "Imgc_textTemp", "CmdImportImageText", "Text", "Slider3b", 3},
+    {"logo.bmp", "Imglogo", "ImglogoTemp", "cmdimportimage01", "Logo", "Slider1", 1},
+    {"c_file.bmp", "ImgCFile", "ImgCFileTemp", "CmdImportImageFile", "File", "Slider2a", 2},
+    {"desktop.bmp", "ImgDesktop", "ImgDesktopTemp", "CmdImportImageDesktop", "Desktop", "Slider2b",
+     2},
+    {"client.bmp", "imgclient", "ImgclientTemp", "CmdImportImageClient", "Client", "Slider3a", 3},
+    {"c_text.bmp", "imgc_text", "Imgc_textTemp", "CmdImportImageText", "Text", "Slider3b", 3},
 };
 enum ScreenIndex { Logo, Files, Desktop, Client, Text };
 
@@ -128,7 +130,7 @@ class PlacingPicturesTest : public QObject {
         QImage shown(ScreenIndex s) const { return box(screens[s].working)->displayed(); }
         QImage source(ScreenIndex s) const { return box(screens[s].source)->picture().picture(); }
         QPoint offset(ScreenIndex s) const {
-            return e->skin().offset(QString::fromLatin1(screens[s].working));
+            return e->skin().offset(QString::fromLatin1(screens[s].file));
         }
         QPushButton* button(const char* prefix, ScreenIndex s) const {
             return main().control<QPushButton>(QString::fromLatin1(prefix) +
@@ -282,7 +284,7 @@ private slots:
         const QImage before = working->displayed();
         const int steps = s.steps();
         s.drag(working, QPoint(100, 100), {QPoint(90, 90), QPoint(80, 75)});
-        QCOMPARE(s.e->skin().offset(QStringLiteral("Imgsubmenu")), QPoint(-20, -25));
+        QCOMPARE(s.e->skin().offset(QStringLiteral("submenu.bmp")), QPoint(-20, -25));
         QVERIFY(
             samePixels(working->displayed(), placed(picture, QPoint(-20, -25), QSize(170, 170))));
         QCOMPARE(s.steps(), steps + 1);
@@ -313,7 +315,7 @@ private slots:
         saveImage(path, photo(), "JPEG");
         s.importFile(Logo, path);
         QCOMPARE(s.source(Logo).size(), QSize(6000, 4000));
-        s.e->skin().setOffset(QStringLiteral("Imglogo"), QPoint(-300, -200));
+        s.e->skin().setOffset(QStringLiteral("logo.bmp"), QPoint(-300, -200));
         const int steps = s.steps();
         s.click(s.button("CmdAjuster", Logo));
         QCoreApplication::processEvents();

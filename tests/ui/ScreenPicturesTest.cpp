@@ -117,7 +117,7 @@ class ScreenPicturesTest : public QObject {
         QImage shown(const char* name) const { return box(name)->displayed(); }
         QImage sourceOf(ScreenIndex s) const { return box(screens[s].source)->picture().picture(); }
         QPoint offset(ScreenIndex s) const {
-            return e->skin().offset(QString::fromLatin1(screens[s].working));
+            return e->skin().offset(QString::fromLatin1(screens[s].file));
         }
         void click(const char* name) const {
             QTest::mouseClick(main().control<QAbstractButton>(QString::fromLatin1(name)),
@@ -197,7 +197,7 @@ private slots:
         const auto sc = ScreenIndex(screen);
         Started s;
         const QImage picture = pattern(size);
-        s.e->skin().setOffset(QString::fromLatin1(screens[sc].working), QPoint(9, 9));
+        s.e->skin().setOffset(QString::fromLatin1(screens[sc].file), QPoint(9, 9));
 
         s.import(sc, picture);
         QCOMPARE(s.offset(sc), QPoint(0, 0));

@@ -91,7 +91,7 @@ private slots:
         tall.setPixelColor(299, 249, Qt::red);
         saveImage(s.skin + QStringLiteral("c_file.bmp"), tall);
         saveImage(s.skin + QStringLiteral("DESKTOP.BMP"), filled(QSize(100, 50), Qt::green));
-        s.e->skin().setOffset(QStringLiteral("ImgCFile"), QPoint(30, 30));
+        s.e->skin().setOffset(QStringLiteral("c_file.bmp"), QPoint(30, 30));
         s.load();
         Editor& e = *s.e;
         const QImage files = working(e.lanceur(), "ImgCFile");
@@ -105,7 +105,7 @@ private slots:
                      .picture()
                      .size(),
                  QSize(300, 250));
-        QCOMPARE(e.skin().offset(QStringLiteral("ImgCFile")), QPoint(0, 0));
+        QCOMPARE(e.skin().offset(QStringLiteral("c_file.bmp")), QPoint(0, 0));
         const QImage desktop = working(e.lanceur(), "ImgDesktop");
         QCOMPARE(desktop.pixelColor(99, 49), QColor(Qt::green));
         QCOMPARE(desktop.pixelColor(100, 50), QColor(Qt::black));

@@ -12,7 +12,14 @@
 
 namespace {
 const QColor seeThroughGreen(0, 255, 0);
+
+// A bitmap's picture box is "img" and the file's base name ("imgadd", "imgminiBtn", "imgbmp");
+// its caption is "Label" and the box's name.
+QString boxName(std::string_view base) { return QStringLiteral("img") + qs(base); }
+QString commandBoxName(const skinlayout::CommandBitmap& bitmap) {
+    return boxName(bitmap.read.substr(0, bitmap.read.rfind('.')));
 }
+}  // namespace
 
 LanceurCommandesIcones::LanceurCommandesIcones()
     : EditorWindow(QStringLiteral("LanceurCommandesIcones"), QStringLiteral("Trelvane SCDS1"),
@@ -60,11 +67,11 @@ void LanceurCommandesIcones::buildCommands(QWidget* page) {
             y += 27;
         }
         const int x = 8 + column * 172;
-        QLabel* name = form::label(panel, QStringLiteral("Label") + qs(bitmap.working),
+        QLabel* name = form::label(panel, QStringLiteral("Label") + commandBoxName(bitmap),
                                    qs(bitmap.written), QRect(x, y, 84, 22));
         name->setStyleSheet(QStringLiteral("color: rgb(70,70,70);"));
         m_commandPictures[std::size_t(&bitmap - skinlayout::commandBitmaps.data())] =
-            form::pictureBox(panel, qs(bitmap.working),
+            form::pictureBox(panel, commandBoxName(bitmap),
                              QRect(x + 84, y + 2, bitmap.width, bitmap.height), seeThroughGreen);
         if (wide || column == 1) {
             column = 0;
@@ -96,12 +103,12 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
                     QRect(x, y, 300, 17), LabelLook::Heading);
         m_iconLists[std::size_t(icon - skinlayout::icons.data())] = form::dropDown(
             page, u'C' + qs(icon->base), designText("CMD07"), QRect(x, y + 20, 290, 21));
-        form::label(page, QStringLiteral("Label") + qs(icon->working),
-                    designText("CMD62").replace(
-                        QStringLiteral("%1"),
-                        QStringLiteral("ico/") + qs(icon->base) + QStringLiteral(".bmp")),
+        form::label(page, QStringLiteral("Label") + boxName(icon->base),
+                    designText("CMD62").replace(QStringLiteral("%1"), qs(skinlayout::iconFolder) +
+                                                                          u'/' + qs(icon->base) +
+                                                                          QStringLiteral(".bmp")),
                     QRect(x, y + 44, 290, 17));
         m_iconPictures[std::size_t(icon - skinlayout::icons.data())] = form::pictureBox(
-            page, qs(icon->working), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
+            page, boxName(icon->base), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
     }
 }

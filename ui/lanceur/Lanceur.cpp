@@ -1,6 +1,10 @@
 #include "ui/lanceur/Lanceur.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/state/SkinLayout.h"
+#include "core/text/StringViews.h"
 #include "ui/widgets/DesignText.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/PictureBox.h"
@@ -23,10 +27,13 @@ Lanceur::Lanceur()
     m_wizard->setCurrentIndex(0);
 
     // The hidden natural-size copies from which the screen pictures are placed and nudged.
+    // Their names, in the order of the skin's screen pictures.
+    static constexpr std::array<std::string_view, skinlayout::screenPictures.size()> sourceNames{
+        "ImglogoTemp",    "ImgSCMenuTemp", "ImgCFileTemp",
+        "ImgDesktopTemp", "ImgclientTemp", "Imgc_textTemp"};
     for (std::size_t i = 0; i < skinlayout::screenPictures.size(); ++i) {
-        const std::string_view name = skinlayout::screenPictures[i].source;
-        PictureBox* source = form::pictureBox(this, QString::fromLatin1(name.data(), name.size()),
-                                              QRect(0, 0, 1, 1), Qt::white);
+        PictureBox* source =
+            form::pictureBox(this, qs(sourceNames[i]), QRect(0, 0, 1, 1), Qt::white);
         source->hide();
         m_pictures.screens[i].source = source;
     }

@@ -10,11 +10,12 @@ PictureBox::PictureBox(QWidget* parent, QSize size, QColor background)
     setFixedSize(size);
 }
 
-void PictureBox::bind(Skin& skin) {
+void PictureBox::bind(Skin& skin, const QString& key) {
     m_skin = &skin;
-    if (!skin.hasPicture(objectName())) skin.setPicture(objectName(), m_picture);
+    m_key = key;
+    if (!skin.hasPicture(m_key)) skin.setPicture(m_key, m_picture);
     connect(&skin, &Skin::pictureChanged, this, [this](const QString& name) {
-        if (name == objectName()) follow();
+        if (name == m_key) follow();
     });
     follow();
 }
@@ -22,7 +23,7 @@ void PictureBox::bind(Skin& skin) {
 const WorkingPicture& PictureBox::picture() const {
     if (m_skin) {
         const auto& pictures = m_skin->content().pictures;
-        if (const auto it = pictures.constFind(objectName()); it != pictures.constEnd()) return *it;
+        if (const auto it = pictures.constFind(m_key); it != pictures.constEnd()) return *it;
     }
     return m_picture;
 }
@@ -30,7 +31,7 @@ const WorkingPicture& PictureBox::picture() const {
 template <class Change>
 void PictureBox::change(Change&& change) {
     if (m_skin) {
-        m_skin->editPicture(objectName(), change);  // the skin's signal brings the box along
+        m_skin->editPicture(m_key, change);  // the skin's signal brings the box along
     } else {
         change(m_picture);
         follow();

@@ -7,17 +7,17 @@
 class Skin;
 
 // A picture box on a window: shows its WorkingPicture at 1:1 from the top-left corner. A box
-// that holds a picture of the skin is a view of the skin's picture of the same name: the
-// methods below change the skin, and the box follows whatever changes it.
+// bound to a picture of the skin is a view of it: the methods below change the skin, and the
+// box follows whatever changes it.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     PictureBox(QWidget* parent, QSize size, QColor background);
 
-    // Makes the box a view of the skin's picture named as the box; a skin without that picture
-    // takes the box's own.
-    void bind(Skin& skin);
+    // Makes the box a view of the skin's picture `key`; a skin without that picture takes the
+    // box's own.
+    void bind(Skin& skin, const QString& key);
 
     const WorkingPicture& picture() const;
     QImage displayed() const { return picture().displayed(); }
@@ -54,6 +54,7 @@ private:
 
     WorkingPicture m_picture;
     Skin* m_skin = nullptr;
+    QString m_key;  // of the skin's picture shown, once bound
     bool m_draggable = false;
     bool m_dragging = false;
     QPoint m_pressedAt;
