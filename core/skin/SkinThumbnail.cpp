@@ -78,12 +78,16 @@ QImage cached(const QString& cacheFolder, const QString& folder, const QString& 
               bool* rendered) {
     const QByteArray current = stamp(folder);
     const QString file = cacheFile(cacheFolder, folder);
-    QImageReader reader(file, "png");
-    if (reader.canRead() && reader.text(stampKey).toLatin1() == current) {
-        QImage kept = reader.read();
-        if (!kept.isNull()) {
-            if (rendered) *rendered = false;
-            return kept;
+    {
+        // The reader holds the file open: it must be closed before the file is replaced below,
+        // which Windows refuses while the file is open.
+        QImageReader reader(file, "png");
+        if (reader.canRead() && reader.text(stampKey).toLatin1() == current) {
+            QImage kept = reader.read();
+            if (!kept.isNull()) {
+                if (rendered) *rendered = false;
+                return kept;
+            }
         }
     }
     QImage made = render(folder, defaultSkin);

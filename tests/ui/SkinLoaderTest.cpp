@@ -226,7 +226,12 @@ private slots:
                            defaultFile(s.f, QStringLiteral("Ico/txt.bmp"))));
         QVERIFY(samePixels(working(e.lanceur(), "imgclient"),
                            defaultFile(s.f, QStringLiteral("client.bmp"))));
-        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), defaut + QStringLiteral("STARTUP.MP3"));
+        // The jingle as the folder spells it: "STARTUP.MP3", unless the file system kept the
+        // old case through a rename that changes the letter case alone (as Wine does).
+        const QStringList spelt =
+            QDir(defaut).entryList({QStringLiteral("startup.mp3")}, QDir::Files);
+        QCOMPARE(spelt.size(), 1);
+        QCOMPARE(e.skin().jingle(Skin::Jingle::Startup), defaut + spelt.first());
     }
 
     void aCommandBitmapMissingEverywhereKeepsItsPicture() {

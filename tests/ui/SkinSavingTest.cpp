@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -599,6 +600,8 @@ private slots:
         Started s;
         Editor& e = *s.e;
         s.f.writeData(QStringLiteral("Collection/bleu/startup.mp3"), "the other skin's jingle");
+        if (QFileInfo::exists(s.f.data(QStringLiteral("Collection/BLEU"))))
+            QSKIP("this file system does not tell names differing in letter case alone apart");
         s.f.writeData(QStringLiteral("Collection/Bleu/startup.mp3"), "old jingle");
         s.f.makeFolder(s.skin(QStringLiteral("ico")));
         e.skin().setJingle(Skin::Jingle::Startup,
