@@ -35,7 +35,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ] || [ ! -d "$QT" ]; then
 fi
 # The Linux build's trelvane-cli, for the comparison (and the packages Wine and Xvfb need).
 scripts/setup.sh --packages-only wine64 xvfb xauth fonts-dejavu-core ${SHOTS:+imagemagick xdotool}
-scripts/setup.sh trelvane-cli >/dev/null
+scripts/setup.sh trelvane-cli layout_data >/dev/null   # the program and its DATA
 
 WINE=""
 for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
