@@ -424,16 +424,30 @@ build_package() {
 
 STAGES=(deps qtbase multimedia editor package)
 [ -z "$ONLY" ] || STAGES=("$ONLY")
+deps_job=""
 for stage in "${STAGES[@]}"; do
     case $stage in
-        deps) build_deps ;;
+        # In a whole run the libraries build beside Qt: their configure scripts leave cores idle
+        # that Qt's compile steps then take. The editor's build waits for them.
+        deps)
+            if [ -z "$ONLY" ]; then
+                build_deps &
+                deps_job=$!
+            else
+                build_deps
+            fi ;;
         qtbase) build_qtbase && install_qt_translations ;;
         multimedia)
             # Without Qt Multimedia the editor is still built and runs; it says at the first
             # play that it cannot play the jingles.
             { build_qtshadertools && build_qtmultimedia; } ||
                 log "WARNING: no Qt Multimedia for Windows: the editor is built without its jingle module" ;;
-        editor) build_editor ;;
+        editor)
+            if [ -n "$deps_job" ] && ! wait "$deps_job"; then
+                log "zlib, bzip2, liblzma, libarchive: failed"
+                exit 1
+            fi
+            build_editor ;;
         package) build_package ;;
         *) echo "unknown stage $stage" >&2; exit 2 ;;
     esac
