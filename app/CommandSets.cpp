@@ -75,7 +75,7 @@ void CommandSets::takeCommandSet(const QString& name) {
 
         const std::optional<QImage> bitmap = imagefile::read(path);
         if (!bitmap) return;  // this bitmap and the ones after it keep their pictures
-        m_skin.editPicture(qs(command.key),
+        m_skin.editPicture(qs(command.read),
                            [&bitmap](WorkingPicture& p) { p.setPicture(*bitmap); });
 
         if (i != skinlayout::closeButtonIndex && i != skinlayout::checkMarkIndex) continue;
@@ -86,17 +86,16 @@ void CommandSets::takeCommandSet(const QString& name) {
             shown = imagefile::read(gif);
             if (!shown) return;
         }
-        m_skin.setCompanion(qs(command.key), gif.isEmpty() ? QImage() : *shown);
+        m_skin.setCompanion(qs(command.read), gif.isEmpty() ? QImage() : *shown);
     }
 }
 
 void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
-    const QString file = qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
-    const QString working = qs(icon.key);
-    auto show = [this, &working](const QImage& bitmap) {
-        m_skin.editPicture(working, [&bitmap](WorkingPicture& p) { p.setPicture(bitmap); });
+    const QString file = qs(icon.file);  // and the key of its picture
+    auto show = [this, &file](const QImage& bitmap) {
+        m_skin.editPicture(file, [&bitmap](WorkingPicture& p) { p.setPicture(bitmap); });
     };
-    Skin::Edit edit(m_skin, Skin::EditKind::Choice, working);
+    Skin::Edit edit(m_skin, Skin::EditKind::Choice, file);
 
     std::optional<QImage> shown;
     if (const QString own = existingFile(collectionSkin(name), file); !own.isEmpty()) {
@@ -105,13 +104,13 @@ void CommandSets::takeIcon(const skinlayout::Icon& icon, const QString& name) {
         show(*bitmap);
         const QString gif = gifCompanion(own);
         shown = gif.isEmpty() ? bitmap : imagefile::read(gif);
-        m_skin.setCompanion(working, gif.isEmpty() || !shown ? QImage() : *shown);
+        m_skin.setCompanion(file, gif.isEmpty() || !shown ? QImage() : *shown);
     } else if (const QString fallback = existingFile(m_paths.defaultSkin(), file);
                !fallback.isEmpty()) {
         // The default skin's bitmap goes everywhere; its GIF is not looked for.
         shown = imagefile::read(fallback);
         if (!shown) return;
         show(*shown);
-        m_skin.setCompanion(working, QImage());
+        m_skin.setCompanion(file, QImage());
     }
 }

@@ -209,7 +209,7 @@ LanceurINI& Editor::ini() {
     if (m_ini) return *m_ini;
     m_ini = std::make_unique<LanceurINI>();
     LanceurINI& window = *m_ini;
-    window.menuBackground().working->bind(m_skin, qs(skinlayout::submenu.key));
+    window.menuBackground().working->bind(m_skin, qs(skinlayout::submenu.file));
     window.menuBackground().source->bind(m_skin, qs(skinlayout::submenu.sourceKey));
     // Its fields show the skin's texts as they are now, before typing in them edits the skin.
     for (std::string_view name : skinini::fieldOrder()) {
@@ -240,9 +240,9 @@ LanceurCommandesIcones& Editor::commands() {
     m_commands = std::make_unique<LanceurCommandesIcones>();
     LanceurCommandesIcones& window = *m_commands;
     for (std::size_t i = 0; i < skinlayout::commandBitmaps.size(); ++i)
-        window.commandPictures()[i]->bind(m_skin, qs(skinlayout::commandBitmaps[i].key));
+        window.commandPictures()[i]->bind(m_skin, qs(skinlayout::commandBitmaps[i].read));
     for (std::size_t i = 0; i < skinlayout::icons.size(); ++i)
-        window.iconPictures()[i]->bind(m_skin, qs(skinlayout::icons[i].key));
+        window.iconPictures()[i]->bind(m_skin, qs(skinlayout::icons[i].file));
     bindProgressSize(window);
     fillCollectionLists(commandsLists(), collectionNames());
     connect(window.backButton(), &QPushButton::clicked, this,

@@ -86,7 +86,7 @@ void Editor::bindSkin() {
     const auto& screens = m_lanceur->pictures().screens;
     for (std::size_t i = 0; i < screens.size(); ++i) {
         const skinlayout::ScreenPicture& layout = skinlayout::screenPictures[i];
-        screens[i].working->bind(m_skin, qs(layout.key));
+        screens[i].working->bind(m_skin, qs(layout.file));
         screens[i].source->bind(m_skin, qs(layout.sourceKey));
     }
 
@@ -94,7 +94,7 @@ void Editor::bindSkin() {
     // (The colour editor's and the studio's previews are made with their windows.)
     new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
     PictureBox* excerpt = m_lanceur->pictures().infoExcerpt;
-    const QString client = qs(skinlayout::screenPictures[4].key);  // client.bmp
+    const QString client = qs(skinlayout::screenPictures[4].file);  // client.bmp
     auto showExcerpt = [this, excerpt, client] {
         excerpt->drawAt(m_skin.picture(client).displayed(), QPoint(0, 0));
     };

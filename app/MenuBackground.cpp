@@ -53,19 +53,19 @@ MenuBackground::MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& path
 
     // A drag of the mouse moves the picture as the arrows do, in one step of the history.
     connect(working, &PictureBox::dragStarted, this, [this] {
-        m_dragStart = m_skin.offset(qs(skinlayout::submenu.key));
+        m_dragStart = m_skin.offset(qs(skinlayout::submenu.file));
         m_drag = std::make_unique<Skin::Edit>(m_skin, Skin::EditKind::Placement,
-                                              qs(skinlayout::submenu.key));
+                                              qs(skinlayout::submenu.file));
     });
     connect(working, &PictureBox::dragged, this, [this](QPoint movement) {
-        if (m_drag && m_skin.offset(qs(skinlayout::submenu.key)) != m_dragStart + movement)
+        if (m_drag && m_skin.offset(qs(skinlayout::submenu.file)) != m_dragStart + movement)
             placeAt(m_dragStart + movement);
     });
     connect(working, &PictureBox::dragFinished, this, [this] { m_drag.reset(); });
 
     connect(&skin, &Skin::menuPictureChanged, this, [this] { showState(); });
     connect(&skin, &Skin::placeableChanged, this, [this](const QString& name) {
-        if (name == qs(skinlayout::submenu.key)) showState();
+        if (name == qs(skinlayout::submenu.file)) showState();
     });
     showState();
 }
@@ -78,7 +78,7 @@ void MenuBackground::showState() {
     (usePicture ? c.picture : c.colour)->setChecked(true);
     c.list->setEnabled(usePicture);
     c.import->setEnabled(usePicture);
-    const bool movable = m_skin.isPlaceable(qs(skinlayout::submenu.key));
+    const bool movable = m_skin.isPlaceable(qs(skinlayout::submenu.file));
     for (QPushButton* arrow : c.arrows) arrow->setEnabled(movable);
     c.slider->setEnabled(movable);
     c.working->setDraggable(movable);
@@ -91,7 +91,7 @@ void MenuBackground::applyOption() {
     skin.setMenuPicture(usePicture);
     // Back to the plain colour: the box and the previews show only its background.
     if (!usePicture)
-        skin.editPicture(qs(skinlayout::submenu.key), [](WorkingPicture& p) { p.empty(); });
+        skin.editPicture(qs(skinlayout::submenu.file), [](WorkingPicture& p) { p.empty(); });
 }
 
 void MenuBackground::choose() {
@@ -104,7 +104,7 @@ void MenuBackground::choose() {
         if (!picture) return;  // an unreadable file leaves the picture, copies and arrows alone
     }
     Skin& skin = m_skin;
-    const QString working = qs(skinlayout::submenu.key);
+    const QString working = qs(skinlayout::submenu.file);
     {
         Skin::Edit edit(skin, Skin::EditKind::Choice, working);
         // No fall-back on the default skin: a skin without the file has a plain menu.
@@ -128,17 +128,17 @@ void MenuBackground::import() {
 }
 
 void MenuBackground::importFile(const QString& path) {
-    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(skinlayout::submenu.key));
+    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(skinlayout::submenu.file));
     screenplacing::importFile(m_skin, skinlayout::submenu, path);
 }
 
 void MenuBackground::nudge(QPoint direction) {
     const int step = m_ini.menuBackground().slider->value();
-    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(skinlayout::submenu.key));
-    placeAt(m_skin.offset(qs(skinlayout::submenu.key)) + direction * step);
+    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(skinlayout::submenu.file));
+    placeAt(m_skin.offset(qs(skinlayout::submenu.file)) + direction * step);
 }
 
 void MenuBackground::placeAt(QPoint at) {
-    m_skin.setOffset(qs(skinlayout::submenu.key), at);
+    m_skin.setOffset(qs(skinlayout::submenu.file), at);
     screenplacing::compose(m_skin, skinlayout::submenu);
 }

@@ -74,7 +74,7 @@ ScreenPictures::ScreenPictures(Lanceur& main, Skin& skin, const WorkingState& st
         }
         wireMouse(screen);
         // The screens whose arrows work from the start hold a picture that may be moved.
-        if (screen.nudgeAtStart) skin.setPlaceable(qs(screen.picture().key), true);
+        if (screen.nudgeAtStart) skin.setPlaceable(qs(screen.picture().file), true);
     }
     for (const auto& [index, element] : previewScreens) {
         const Screen& screen = screens[std::size_t(index)];
@@ -108,7 +108,7 @@ const ScreenControls& ScreenPictures::controls(const Screen& screen) const {
 }
 
 QPoint ScreenPictures::offsetOf(const Screen& screen) const {
-    return m_skin.offset(qs(screen.picture().key));
+    return m_skin.offset(qs(screen.picture().file));
 }
 
 void ScreenPictures::showState() {
@@ -121,7 +121,7 @@ void ScreenPictures::showState(const Screen& screen) {
     const ScreenControls& c = controls(screen);
     c.import->setEnabled(canImport(screen));
     if (!screen.picture().movable) return;
-    const QString working = qs(screen.picture().key);
+    const QString working = qs(screen.picture().file);
     // While the desktop continues the navigation picture it has no picture of its own to move.
     const bool movable = m_skin.isPlaceable(working) && canImport(screen);
     for (QPushButton* arrow : c.arrows) arrow->setEnabled(movable);
@@ -142,7 +142,7 @@ void ScreenPictures::wireMouse(const Screen& screen) {
     connect(working, &PictureBox::dragStarted, this, [this, &screen] {
         m_dragStart = offsetOf(screen);
         m_drag = std::make_unique<Skin::Edit>(m_skin, Skin::EditKind::Placement,
-                                              qs(screen.picture().key));
+                                              qs(screen.picture().file));
     });
     connect(working, &PictureBox::dragged, this, [this, &screen](QPoint movement) {
         if (m_drag && offsetOf(screen) != m_dragStart + movement)
@@ -169,7 +169,7 @@ void ScreenPictures::choose(const Screen& screen) {
         if (!picture) return;  // an unreadable file leaves the screen and its arrows as they were
     }
     Skin& skin = m_skin;
-    const QString working = qs(screen.picture().key);
+    const QString working = qs(screen.picture().file);
     {
         Skin::Edit edit(skin, Skin::EditKind::Choice, working);
         if (picture)
@@ -188,24 +188,24 @@ void ScreenPictures::import(const Screen& screen) {
 }
 
 void ScreenPictures::importFile(const Screen& screen, const QString& path) {
-    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(screen.picture().key));
+    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(screen.picture().file));
     screenplacing::importFile(m_skin, screen.picture(), path);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {
     const int step = controls(screen).slider->value();
-    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(screen.picture().key));
+    Skin::Edit edit(m_skin, Skin::EditKind::Placement, qs(screen.picture().file));
     placeAt(screen, offsetOf(screen) + direction * step);
 }
 
 void ScreenPictures::placeAt(const Screen& screen, QPoint at) {
-    m_skin.setOffset(qs(screen.picture().key), at);
+    m_skin.setOffset(qs(screen.picture().file), at);
     screenplacing::compose(m_skin, screen.picture());
 }
 
 void ScreenPictures::scaleToScreen(const Screen& screen, bool cover) {
     Skin& skin = m_skin;
-    const QString working = qs(screen.picture().key);
+    const QString working = qs(screen.picture().file);
     if (skin.picture(qs(screen.picture().sourceKey)).picture().isNull()) {
         showState(screen);
         return;
@@ -229,7 +229,7 @@ void ScreenPictures::chooseDualMode(Skin::DualMode mode) {
         if (mode == Skin::DualMode::Off) {
             // In "Mode A" the desktop shows its own source again, the picture it continued
             // after a dual mode, and may move it.
-            skin.setPlaceable(qs(screenplacing::desktop().key), true);
+            skin.setPlaceable(qs(screenplacing::desktop().file), true);
             screenplacing::compose(skin, screenplacing::desktop(), true);
         }
     }

@@ -81,10 +81,7 @@ QStringList loadedFiles(const QString& folder) {
     };
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures)
         add(ownOrDefault(qs(screen.file)), false);
-    for (const skinlayout::Icon& icon : skinlayout::icons)
-        add(ownOrDefault(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) +
-                         QStringLiteral(".bmp")),
-            true);
+    for (const skinlayout::Icon& icon : skinlayout::icons) add(ownOrDefault(qs(icon.file)), true);
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
         add(ownOrDefault(qs(command.read)), true);
     return files;
@@ -337,12 +334,11 @@ void WriteSameFiles(benchmark::State& state) {
         bitmaps.append({folder + name, skin.picture(qs(working)).displayed()});
     };
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures)
-        add(qs(screen.file), screen.key);
-    if (skin.menuPicture()) add(qs(skinlayout::submenu.file), skinlayout::submenu.key);
-    for (const skinlayout::Icon& icon : skinlayout::icons)
-        add(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"), icon.key);
+        add(qs(screen.file), screen.file);
+    if (skin.menuPicture()) add(qs(skinlayout::submenu.file), skinlayout::submenu.file);
+    for (const skinlayout::Icon& icon : skinlayout::icons) add(qs(icon.file), icon.file);
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-        add(qs(command.written), command.key);
+        add(qs(command.written), command.read);
     const QByteArray ini = skinini::format(
         skinini::Layout::SP4, [&skin](std::string_view field) { return skin.text(qs(field)); });
     const std::pair<QString, QString> jingles[] = {
@@ -630,7 +626,7 @@ void ImportPhoto(benchmark::State& state) {
     const QString path = largePhoto();
     const skinlayout::ScreenPicture& screen = skinlayout::screenPictures[3];
     const QString source = qs(screen.sourceKey);
-    const QString working = qs(screen.key);
+    const QString working = qs(screen.file);
     const PeakMemory peak;
     for (auto _ : state) {
         Skin skin;

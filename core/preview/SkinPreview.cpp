@@ -104,18 +104,18 @@ const QList<Copy>& copies() {
 
         for (const skinlayout::Icon& icon : skinlayout::icons) {
             if (icon.base == "pth") {
-                add(QStringLiteral("ImgpthA(0)"), icon.key, Shows::Bitmap);
-                add(QStringLiteral("ImgpthA(1)"), icon.key, Shows::Bitmap);
+                add(QStringLiteral("ImgpthA(0)"), icon.file, Shows::Bitmap);
+                add(QStringLiteral("ImgpthA(1)"), icon.file, Shows::Bitmap);
             } else if (icon.base == "rph") {
-                add(QStringLiteral("ImgrphA"), icon.key, Shows::Bitmap);
+                add(QStringLiteral("ImgrphA"), icon.file, Shows::Bitmap);
             } else {
-                add(QStringLiteral("img") + qs(icon.base), icon.key, Shows::Bitmap);
+                add(QStringLiteral("img") + qs(icon.base), icon.file, Shows::Bitmap);
             }
         }
         const auto& commands = skinlayout::commandBitmaps;
-        add(QStringLiteral("ImgclosebtnA"), commands[skinlayout::closeButtonIndex].key,
+        add(QStringLiteral("ImgclosebtnA"), commands[skinlayout::closeButtonIndex].read,
             Shows::Bitmap);
-        add(QStringLiteral("imgcheckA"), commands[skinlayout::checkMarkIndex].key, Shows::Bitmap);
+        add(QStringLiteral("imgcheckA"), commands[skinlayout::checkMarkIndex].read, Shows::Bitmap);
         return t;
     }();
     return table;

@@ -68,7 +68,7 @@ const skinlayout::ScreenPicture& navigation() { return skinlayout::screenPicture
 const skinlayout::ScreenPicture& desktop() { return skinlayout::screenPictures[3]; }
 
 void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
-    const QString working = qs(screen.key);
+    const QString working = qs(screen.file);
     const QImage source = skin.picture(qs(screen.sourceKey)).picture();
     const bool isNavigation = &screen == &navigation();
     const int rows = isNavigation ? dualRows(skin.dualMode()) : 0;
@@ -84,7 +84,7 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
     });
     if (!rows) return;
     // The desktop continues the navigation picture, `rows` further down.
-    skin.editPicture(qs(desktop().key), [&shown, at, rows](WorkingPicture& p) {
+    skin.editPicture(qs(desktop().file), [&shown, at, rows](WorkingPicture& p) {
         p.empty();
         p.drawAt(shown, at - QPoint(0, rows));
     });
@@ -96,7 +96,7 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
 
 void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
             const QByteArray& file) {
-    const QString working = qs(screen.key);
+    const QString working = qs(screen.file);
     skin.editPicture(qs(screen.sourceKey), [&picture](WorkingPicture& p) {
         p.setSize(picture.size());
         p.setPicture(picture);

@@ -115,20 +115,21 @@ Skin::Skin(QObject* parent) : QObject(parent) {
     // sources take the size of what is read into them.
     const QColor seeThroughGreen(0, 255, 0);
     for (const skinlayout::ScreenPicture& screen : skinlayout::screenPictures) {
-        m_content.pictures.insert(qs(screen.key),
+        m_content.pictures.insert(qs(screen.file),
                                   WorkingPicture(QSize(screen.width, screen.height), Qt::black));
         m_content.pictures.insert(qs(screen.sourceKey), WorkingPicture(QSize(1, 1), Qt::white));
     }
     const skinlayout::ScreenPicture& menu = skinlayout::submenu;
-    m_content.pictures.insert(qs(menu.key),
+    m_content.pictures.insert(qs(menu.file),
                               WorkingPicture(QSize(menu.width, menu.height), Qt::white));
     m_content.pictures.insert(qs(menu.sourceKey), WorkingPicture(QSize(1, 1), Qt::white));
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
         m_content.pictures.insert(
-            qs(command.key), WorkingPicture(QSize(command.width, command.height), seeThroughGreen));
+            qs(command.read),
+            WorkingPicture(QSize(command.width, command.height), seeThroughGreen));
     for (const skinlayout::Icon& icon : skinlayout::icons)
         m_content.pictures.insert(
-            qs(icon.key),
+            qs(icon.file),
             WorkingPicture(QSize(skinlayout::iconSize, skinlayout::iconSize), seeThroughGreen));
     connect(&m_history, &SkinHistory::cleanChanged, this, [this] { announceModified(); });
 }
@@ -143,7 +144,7 @@ void Skin::setText(const QString& field, const QString& text) {
     if (field == u"ClientBG")
         if (const colourrows::Row* row = colourrows::find("ClientBG"))
             if (const std::optional<QColor> c = skinpreview::menuBackgroundColour(*row, text))
-                editPicture(qs(skinlayout::submenu.key),
+                editPicture(qs(skinlayout::submenu.file),
                             [&c](WorkingPicture& p) { p.setBackground(*c); });
 }
 
@@ -206,7 +207,7 @@ void Skin::setSmallProgress(bool small) {
     for (const int i : {skinlayout::progressBackIndex, skinlayout::progressFillIndex}) {
         const skinlayout::CommandBitmap& bar = skinlayout::commandBitmaps[std::size_t(i)];
         const int width = small ? skinlayout::smallProgressWidth : bar.width;
-        editPicture(qs(bar.key), [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
+        editPicture(qs(bar.read), [&](WorkingPicture& p) { p.setSize(QSize(width, bar.height)); });
     }
     emit smallProgressChanged(small);
 }

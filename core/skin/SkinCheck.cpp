@@ -273,8 +273,7 @@ public:
             picture(qs(command.read), sizes, true);
         }
         for (const skinlayout::Icon& icon : skinlayout::icons)
-            picture(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"),
-                    {QSize(skinlayout::iconSize, skinlayout::iconSize)}, true);
+            picture(qs(icon.file), {QSize(skinlayout::iconSize, skinlayout::iconSize)}, true);
         skinIni();
         present(qs(skinlayout::startupJingle));
         present(qs(skinlayout::shutdownJingle));

@@ -105,18 +105,18 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
         });
         // The source is the file now, shown 1:1, no longer an imported picture.
         skin.setSourceFile(qs(screen.sourceKey), QByteArray());
-        skin.setFit(qs(screen.key), Skin::Fit::None);
+        skin.setFit(qs(screen.file), Skin::Fit::None);
         if (fromSkin) {
             // The skin's own picture is placed afresh, at the top-left corner.
             const QPoint at(0, 0);
-            if (screen.movable) skin.setOffset(qs(screen.key), at);
-            skin.editPicture(qs(screen.key), [&file, at](WorkingPicture& p) {
+            if (screen.movable) skin.setOffset(qs(screen.file), at);
+            skin.editPicture(qs(screen.file), [&file, at](WorkingPicture& p) {
                 p.empty();
                 p.drawAt(*file, at);
             });
         } else {
             // The default skin's picture fills the box; the offset is left as it was.
-            skin.editPicture(qs(screen.key), [&file](WorkingPicture& p) { p.setPicture(*file); });
+            skin.editPicture(qs(screen.file), [&file](WorkingPicture& p) { p.setPicture(*file); });
         }
         loaded.screens.append({&screen, fromSkin});
     }
@@ -125,11 +125,10 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
 void loadIcons(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
                Loaded& loaded) {
     for (const skinlayout::Icon& icon : skinlayout::icons) {
-        const QString file =
-            qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp");
+        const QString file = qs(icon.file);
         const QString path = lookup.ownOrDefault(folder, defaultSkin, file);
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (takeBitmap(skin, lookup, qs(icon.key), path, folder, defaultSkin, loaded))
+        if (takeBitmap(skin, lookup, file, path, folder, defaultSkin, loaded))
             loaded.icons.append(&icon);
     }
 }
@@ -139,7 +138,7 @@ void loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QStri
     for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps) {
         const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(command.read));
         if (path.isEmpty()) continue;  // missing from both: the picture stays as it was
-        if (takeBitmap(skin, lookup, qs(command.key), path, folder, defaultSkin, loaded))
+        if (takeBitmap(skin, lookup, qs(command.read), path, folder, defaultSkin, loaded))
             loaded.commands.append(&command);
     }
 }
@@ -172,7 +171,7 @@ bool loadMenuPicture(Skin& skin, const QString& folder, QList<Loaded::Unread>* u
             unread->append({relativeName(path, folder, {}), imagefile::problem(path), true});
         return false;
     }
-    skin.editPicture(qs(skinlayout::submenu.key),
+    skin.editPicture(qs(skinlayout::submenu.file),
                      [&picture](WorkingPicture& p) { p.setPicture(*picture); });
     skin.setMenuPicture(true);
     return true;

@@ -102,11 +102,12 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
     result.stage = Stage::MenuPictures;
     for (std::string_view file : screenWriteOrder) {
         const skinlayout::ScreenPicture& screen = screenByFile(file);
-        if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.key))) return false;
+        if (!writeBitmap(destinationOf(folder, qs(screen.file)), picture(screen.file)))
+            return false;
         advance(1);
     }
     if (skin.menuPicture() && !writeBitmap(destinationOf(folder, qs(skinlayout::submenu.file)),
-                                           picture(skinlayout::submenu.key)))
+                                           picture(skinlayout::submenu.file)))
         return false;
     advance(1);
 
@@ -125,14 +126,14 @@ bool writeFiles(const Skin& skin, const QString& folder, skinini::Layout layout,
     const QString icons = withSlash(iconFolder);
     for (const skinlayout::Icon& icon : skinlayout::icons) {
         if (!writeBitmap(destinationOf(icons, qs(icon.base) + QStringLiteral(".bmp")),
-                         picture(icon.key)))
+                         picture(icon.file)))
             return false;
         advance(1);
     }
 
     result.stage = Stage::Commands;
     for (const skinlayout::CommandBitmap* command : commandWriteOrder()) {
-        if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->key)))
+        if (!writeBitmap(destinationOf(folder, qs(command->written)), picture(command->read)))
             return false;
         advance(1);
     }

@@ -3,17 +3,17 @@
 #include <array>
 #include <string_view>
 
-// The layout of a skin folder: every file the editor reads and writes, the key of the skin
-// picture that holds it and its size in pixels. The loader, the saver, the windows and the
-// preview all read these tables; nobody retypes a list of names.
+// The layout of a skin folder: every file the editor reads and writes and its size in pixels.
+// The skin's picture of a file is keyed by the file's name within the folder ("logo.bmp",
+// "ico/bmp.bmp", "add.bmp"). The loader, the saver, the windows and the preview all read these
+// tables; nobody retypes a list of names.
 namespace skinlayout {
 
-// The six screen pictures, in load order. `key` names the skin picture written to `file`;
-// `sourceKey` the natural-size picture (the file as read, or an imported one) from which it is
-// redrawn at its placement offset.
+// The six screen pictures, in load order. `sourceKey` names the skin's natural-size picture
+// (the file as read, or an imported one) from which the picture of `file` is redrawn at its
+// placement offset.
 struct ScreenPicture {
     std::string_view file;
-    std::string_view key;
     std::string_view sourceKey;
     int width;
     int height;
@@ -21,26 +21,25 @@ struct ScreenPicture {
 };
 
 inline constexpr std::array<ScreenPicture, 6> screenPictures{{
-    {"logo.bmp", "logo.bmp", "logo.bmp#source", 256, 192, true},
-    {"scmenu.bmp", "scmenu.bmp", "scmenu.bmp#source", 256, 24, false},
-    {"c_file.bmp", "c_file.bmp", "c_file.bmp#source", 256, 192, true},
-    {"desktop.bmp", "desktop.bmp", "desktop.bmp#source", 256, 192, true},
-    {"client.bmp", "client.bmp", "client.bmp#source", 256, 192, true},
-    {"c_text.bmp", "c_text.bmp", "c_text.bmp#source", 256, 192, true},
+    {"logo.bmp", "logo.bmp#source", 256, 192, true},
+    {"scmenu.bmp", "scmenu.bmp#source", 256, 24, false},
+    {"c_file.bmp", "c_file.bmp#source", 256, 192, true},
+    {"desktop.bmp", "desktop.bmp#source", 256, 192, true},
+    {"client.bmp", "client.bmp#source", 256, 192, true},
+    {"c_text.bmp", "c_text.bmp#source", 256, 192, true},
 }};
 
 // The drop-down menu background, written only while the picture option is chosen.
-inline constexpr ScreenPicture submenu{"submenu.bmp", "submenu.bmp", "submenu.bmp#source",
-                                       170,           170,           true};
+inline constexpr ScreenPicture submenu{"submenu.bmp", "submenu.bmp#source", 170, 170, true};
 
 inline constexpr std::string_view iconFolder = "ico";
 inline constexpr int iconSize = 32;
 
-// The ten file-type icons of the "ico" sub-folder, in load order, each the skin picture `key`;
-// the GIF companion base + ".gif" feeds the preview when it stands beside it.
+// The ten file-type icons of the "ico" sub-folder, in load order, with their file within the
+// skin folder; the GIF companion base + ".gif" feeds the preview when it stands beside it.
 struct Icon {
     std::string_view base;
-    std::string_view key;
+    std::string_view file;
 };
 
 inline constexpr std::array<Icon, 10> icons{{
@@ -58,40 +57,27 @@ inline constexpr std::array<Icon, 10> icons{{
 
 // The 24 command bitmaps, in index (load) order. `written` is the name the saver gives the
 // file; `read` the name looked up (lookups ignore letter case, so both find the same file),
-// which is also the key of its skin picture.
+// which also keys its skin picture.
 struct CommandBitmap {
     std::string_view read;
     std::string_view written;
-    std::string_view key;
     int width;
     int height;
 };
 
 inline constexpr std::array<CommandBitmap, 24> commandBitmaps{{
-    {"add.bmp", "ADD.bmp", "add.bmp", 24, 15},
-    {"del.bmp", "DEL.bmp", "del.bmp", 24, 15},
-    {"load.bmp", "load.bmp", "load.bmp", 25, 15},
-    {"ok.bmp", "ok.bmp", "ok.bmp", 25, 15},
-    {"save.bmp", "save.bmp", "save.bmp", 25, 15},
-    {"wait.bmp", "wait.bmp", "wait.bmp", 25, 15},
-    {"sdspeed.bmp", "sdspeed.bmp", "sdspeed.bmp", 118, 22},
-    {"titlea.bmp", "titlea.bmp", "titlea.bmp", 256, 16},
-    {"titled.bmp", "titled.bmp", "titled.bmp", 256, 16},
-    {"copy.bmp", "COPY.bmp", "copy.bmp", 28, 15},
-    {"change.bmp", "change.bmp", "change.bmp", 35, 15},
-    {"default.bmp", "DEFAUlT.bmp", "default.bmp", 40, 15},
-    {"setpatch.bmp", "SETPATCH.bmp", "setpatch.bmp", 48, 15},
-    {"mulitsv.bmp", "MULITSV.bmp", "mulitsv.bmp", 57, 15},
-    {"prgbard.bmp", "prgbard.bmp", "prgbard.bmp", 256, 16},
-    {"prgbara.bmp", "prgbara.bmp", "prgbara.bmp", 256, 16},
-    {"miniBtn.bmp", "miniBtn.bmp", "miniBtn.bmp", 14, 14},
-    {"noclose.bmp", "noclose.bmp", "noclose.bmp", 14, 14},
-    {"closebtn.bmp", "closebtn.bmp", "closebtn.bmp", 14, 14},
-    {"uncheck.bmp", "uncheck.bmp", "uncheck.bmp", 12, 12},
-    {"check.bmp", "check.bmp", "check.bmp", 12, 12},
-    {"sb_part.bmp", "sb_part.bmp", "sb_part.bmp", 8, 8},
-    {"sb_body.bmp", "sb_body.bmp", "sb_body.bmp", 8, 8},
-    {"sb_bg.bmp", "sb_bg.bmp", "sb_bg.bmp", 8, 8},
+    {"add.bmp", "ADD.bmp", 24, 15},           {"del.bmp", "DEL.bmp", 24, 15},
+    {"load.bmp", "load.bmp", 25, 15},         {"ok.bmp", "ok.bmp", 25, 15},
+    {"save.bmp", "save.bmp", 25, 15},         {"wait.bmp", "wait.bmp", 25, 15},
+    {"sdspeed.bmp", "sdspeed.bmp", 118, 22},  {"titlea.bmp", "titlea.bmp", 256, 16},
+    {"titled.bmp", "titled.bmp", 256, 16},    {"copy.bmp", "COPY.bmp", 28, 15},
+    {"change.bmp", "change.bmp", 35, 15},     {"default.bmp", "DEFAUlT.bmp", 40, 15},
+    {"setpatch.bmp", "SETPATCH.bmp", 48, 15}, {"mulitsv.bmp", "MULITSV.bmp", 57, 15},
+    {"prgbard.bmp", "prgbard.bmp", 256, 16},  {"prgbara.bmp", "prgbara.bmp", 256, 16},
+    {"miniBtn.bmp", "miniBtn.bmp", 14, 14},   {"noclose.bmp", "noclose.bmp", 14, 14},
+    {"closebtn.bmp", "closebtn.bmp", 14, 14}, {"uncheck.bmp", "uncheck.bmp", 12, 12},
+    {"check.bmp", "check.bmp", 12, 12},       {"sb_part.bmp", "sb_part.bmp", 8, 8},
+    {"sb_body.bmp", "sb_body.bmp", 8, 8},     {"sb_bg.bmp", "sb_bg.bmp", 8, 8},
 }};
 
 // Indices of the command bitmaps whose preview copies take a GIF companion when one exists.

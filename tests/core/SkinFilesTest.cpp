@@ -30,11 +30,11 @@ QByteArray readAll(const QString& path) {
 QMap<QString, QImage> savedPictures(const Skin& skin) {
     QMap<QString, QImage> pictures;
     for (const auto& s : skinlayout::screenPictures)
-        pictures.insert(qs(s.key), skin.picture(qs(s.key)).displayed());
+        pictures.insert(qs(s.file), skin.picture(qs(s.file)).displayed());
     for (const auto& c : skinlayout::commandBitmaps)
-        pictures.insert(qs(c.key), skin.picture(qs(c.key)).displayed());
+        pictures.insert(qs(c.read), skin.picture(qs(c.read)).displayed());
     for (const auto& i : skinlayout::icons)
-        pictures.insert(qs(i.key), skin.picture(qs(i.key)).displayed());
+        pictures.insert(qs(i.file), skin.picture(qs(i.file)).displayed());
     return pictures;
 }
 
@@ -85,7 +85,7 @@ private slots:
         l.load(sourceData(QStringLiteral("Collection/Minuit/")));
         const QMap<QString, QImage> minuit = savedPictures(l.skin);
         for (const auto& s : skinlayout::screenPictures)
-            if (s.movable) l.skin.setOffset(qs(s.key), QPoint(7, -7));  // as the arrows would
+            if (s.movable) l.skin.setOffset(qs(s.file), QPoint(7, -7));  // as the arrows would
 
         l.load(bare);
         Loaded defaults;

@@ -132,10 +132,9 @@ private slots:
                      qPrintable(path));
         };
         for (const skinlayout::Icon& icon : skinlayout::icons)
-            checkBitmap(qs(skinlayout::iconFolder) + u'/' + qs(icon.base) + QStringLiteral(".bmp"),
-                        icon.key);
+            checkBitmap(qs(icon.file), icon.file);
         for (const skinlayout::CommandBitmap& command : skinlayout::commandBitmaps)
-            checkBitmap(qs(command.read), command.key);
+            checkBitmap(qs(command.read), command.read);
     }
 };
 

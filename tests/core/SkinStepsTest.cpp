@@ -17,7 +17,7 @@ const QString logo = QStringLiteral("logo.bmp");
 void importInto(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
                 const QByteArray& file) {
     Skin::Edit edit(skin, Skin::EditKind::Import,
-                    QString::fromLatin1(screen.key.data(), qsizetype(screen.key.size())));
+                    QString::fromLatin1(screen.file.data(), qsizetype(screen.file.size())));
     screenplacing::import(skin, screen, picture, file);
 }
 

@@ -104,9 +104,7 @@ void LanceurCommandesIcones::buildIcons(QWidget* page) {
         m_iconLists[std::size_t(icon - skinlayout::icons.data())] = form::dropDown(
             page, u'C' + qs(icon->base), designText("CMD07"), QRect(x, y + 20, 290, 21));
         form::label(page, QStringLiteral("Label") + boxName(icon->base),
-                    designText("CMD62").replace(QStringLiteral("%1"), qs(skinlayout::iconFolder) +
-                                                                          u'/' + qs(icon->base) +
-                                                                          QStringLiteral(".bmp")),
+                    designText("CMD62").replace(QStringLiteral("%1"), qs(icon->file)),
                     QRect(x, y + 44, 290, 17));
         m_iconPictures[std::size_t(icon - skinlayout::icons.data())] = form::pictureBox(
             page, boxName(icon->base), QRect(x + 300, y + 20, 32, 32), seeThroughGreen);
