@@ -35,6 +35,7 @@
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/scratch/LanceurAPP.h"
+#include "ui/text/CaptionTargets.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/PreviewView.h"
@@ -127,9 +128,11 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     m_state.paths = m_setup.paths;
     m_lanceur = std::make_unique<Lanceur>();
     m_scratch = std::make_unique<LanceurAPP>();
-    m_cardDrives = std::make_unique<CardDrives>(
-        *m_lanceur->saving().drives, *m_lanceur->saving().cardStatus, m_state.TextTable,
-        CardDrives::Source{m_setup.volumes, m_setup.currentVolumeRoot});
+    // The screens whose arrows work from the start hold a picture that may be moved.
+    for (const ScreenGroup& screen : screenGroups)
+        if (screen.nudgeAtStart) m_skin.setPlaceable(qs(screen.picture().file), true);
+    // The wizard's steps are wired when they are built, the first time one is shown.
+    connect(m_lanceur.get(), &Lanceur::stepsReady, this, &Editor::wireSteps);
     wireWindows();
     wireNavigation();
     wireTexts();
@@ -139,28 +142,6 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     bindSkin();
     wireHistory();
     // Parts of the editor, one line each:
-    m_parts.push_back(std::make_unique<ScreenPictures>(
-        *m_lanceur, m_skin, m_state,
-        [this](const QString& element, std::function<bool()> available,
-               std::function<void(const QString&)> import) {
-            addPreviewDrop(element, std::move(available), std::move(import));
-        }));
-    m_parts.push_back(
-        std::make_unique<Jingles>(*m_lanceur, m_skin, m_state.paths, m_state.TextTable));
-    auto saving = std::make_unique<SkinSaving>(
-        *m_lanceur, m_skin, m_state, *m_cardDrives,
-        [this](skinini::Layout layout) { return mayReplaceIni(layout); });
-    connect(saving.get(), &SkinSaving::saved, this, &Editor::skinSaved);
-    m_saving = saving.get();
-    m_parts.push_back(std::move(saving));
-    m_parts.push_back(std::make_unique<PreviewOptions>(m_lanceur->displayOptions(),
-                                                       *m_lanceur->preview(), displaySettings(),
-                                                       m_lanceur->objectName()));
-    auto screenshots = std::make_unique<Screenshots>(
-        *m_lanceur, *m_scratch, m_skin, m_state, m_setup.now,
-        [this](QWidget* asking, const QString& folder) { openUserFolder(asking, folder); });
-    m_screenshots = screenshots.get();
-    m_parts.push_back(std::move(screenshots));
     auto recents = std::make_unique<RecentSkins>(*m_lanceur->welcome().recents, m_state.paths,
                                                  [this](const QString& skin) {
                                                      if (QFileInfo(skin).isDir())
@@ -179,6 +160,50 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
         m_state.paths, *m_lanceur->welcome().skins, *m_lanceur);
     m_thumbnails = thumbnails.get();
     m_parts.push_back(std::move(thumbnails));
+}
+
+void Editor::wireSteps() {
+    Lanceur& main = *m_lanceur;
+    m_cardDrives = std::make_unique<CardDrives>(
+        *main.saving().drives, *main.saving().cardStatus, m_state.TextTable,
+        CardDrives::Source{m_setup.volumes, m_setup.currentVolumeRoot});
+    wireStepButtons();
+    wireSkinIniSteps();
+    wirePreviewDrops();
+    bindSteps();
+    m_parts.push_back(std::make_unique<ScreenPictures>(
+        main, m_skin, m_state,
+        [this](const QString& element, std::function<bool()> available,
+               std::function<void(const QString&)> import) {
+            addPreviewDrop(element, std::move(available), std::move(import));
+        }));
+    m_parts.push_back(std::make_unique<Jingles>(main, m_skin, m_state.paths, m_state.TextTable));
+    auto saving = std::make_unique<SkinSaving>(
+        main, m_skin, m_state, *m_cardDrives,
+        [this](skinini::Layout layout) { return mayReplaceIni(layout); });
+    connect(saving.get(), &SkinSaving::saved, this, &Editor::skinSaved);
+    m_saving = saving.get();
+    m_parts.push_back(std::move(saving));
+    m_parts.push_back(std::make_unique<PreviewOptions>(main.displayOptions(), *main.preview(),
+                                                       displaySettings(), main.objectName()));
+    auto screenshots = std::make_unique<Screenshots>(
+        main, *m_scratch, m_skin, m_state, m_setup.now,
+        [this](QWidget* asking, const QString& folder) { openUserFolder(asking, folder); });
+    m_screenshots = screenshots.get();
+    m_parts.push_back(std::move(screenshots));
+
+    // Built after start-up, the steps show what start-up showed on the rest of the window: the
+    // collection, the card, the texts of the language in use, the preview's clock.
+    if (!m_started) return;
+    fillCollectionLists(stepLists(), collectionNames());
+    main.saving().saveIni->setEnabled(true);
+    main.saving().saveAs->setEnabled(true);
+    m_cardDrives->refresh();
+    m_cardDrives->check();
+    if (m_textsApplied)
+        applyTexts(&main);
+    else
+        captiontargets::applyBuiltinLabels(main);
 }
 
 Editor::~Editor() = default;
@@ -254,6 +279,7 @@ LanceurCommandesIcones& Editor::commands() {
 
 LanceurPhoto& Editor::photo() {
     if (m_photo) return *m_photo;
+    m_lanceur->buildSteps();  // the screenshots part that takes the studio's lives with them
     m_photo = std::make_unique<LanceurPhoto>();
     LanceurPhoto& studio = *m_photo;
     new SkinPreviewObserver(*studio.preview()->scene(), m_skin);
@@ -270,8 +296,6 @@ void Editor::wireWindows() {
     windowReady(*m_lanceur);
 
     Lanceur& main = *m_lanceur;
-    connect(main.finishing().colourEditor, &QPushButton::clicked, this,
-            [this] { showInstead(ini(), *m_lanceur); });
     // A picture dropped on the menu of the main window's preview goes to the menu background,
     // whether or not the colour editor was shown yet.
     addPreviewDrop(
@@ -280,18 +304,6 @@ void Editor::wireWindows() {
             ini();
             m_menuBackground->importFile(path);
         });
-    connect(main.finishing().commands, &QPushButton::clicked, this, [this] {
-        commands().show();
-        m_commands->pages()->setCurrentIndex(0);
-        m_lanceur->hide();
-    });
-    connect(main.finishing().icons, &QPushButton::clicked, this, [this] {
-        commands().show();
-        m_commands->pages()->setCurrentIndex(1);
-        m_lanceur->hide();
-    });
-    connect(main.finishing().studio, &QPushButton::clicked, this,
-            [this] { showInstead(photo(), *m_lanceur); });
 
     // The links of the welcome tab.
     auto* forum = main.welcome().forumLink;
@@ -301,6 +313,24 @@ void Editor::wireWindows() {
             [this, forum] { openWebAddress(forum->text()); });
     connect(main.welcome().programLink, &ClickableLabel::clicked, this,
             [this] { openWebAddress(authorAddress); });
+}
+
+void Editor::wireStepButtons() {
+    const FinishingControls& finishing = m_lanceur->finishing();
+    connect(finishing.colourEditor, &QPushButton::clicked, this,
+            [this] { showInstead(ini(), *m_lanceur); });
+    connect(finishing.commands, &QPushButton::clicked, this, [this] {
+        commands().show();
+        m_commands->pages()->setCurrentIndex(0);
+        m_lanceur->hide();
+    });
+    connect(finishing.icons, &QPushButton::clicked, this, [this] {
+        commands().show();
+        m_commands->pages()->setCurrentIndex(1);
+        m_lanceur->hide();
+    });
+    connect(finishing.studio, &QPushButton::clicked, this,
+            [this] { showInstead(photo(), *m_lanceur); });
 }
 
 void Editor::wireNavigation() {

@@ -131,14 +131,20 @@ signals:
 
 private:
     void wireWindows();
+    // Wires the wizard's steps once they are built (see Lanceur::stepsReady).
+    void wireSteps();
+    void wireStepButtons();
+    void wireSkinIniSteps();
     void wireNavigation();
     void wireTexts();
     void wireSkinIni();
     void wireCollection();
-    // Skin folders dropped on the main window, pictures dropped on its preview.
+    // Skin folders dropped on the main window; pictures dropped on its preview (a step's).
     void wireDrops();
+    void wirePreviewDrops();
     // Makes the picture boxes, fields and options that hold the skin views of the document.
     void bindSkin();
+    void bindSteps();
     // The progress bar's two sizes on the chooser, bound to the skin.
     void bindProgressSize(LanceurCommandesIcones& window);
     // Undo and redo on every window, and the question before unsaved changes are lost.
@@ -155,6 +161,8 @@ private:
     // each list shows, and selects `saved` in the list of skins to open.
     void showCollectionNames(const QString& saved);
     QList<QComboBox*> collectionLists() const;
+    // The collection lists of the wizard's steps, in the order the scan fills them.
+    QList<QComboBox*> stepLists() const;
     // The chooser's lists of skins (its command sets and icons), in the order the scan fills them.
     QList<QComboBox*> commandsLists() const;
     // Fills `lists` with `names`, each keeping the skin it showed.
@@ -200,6 +208,7 @@ private:
     std::unique_ptr<LanceurCommandesIcones> m_commands;
     std::unique_ptr<LanceurPhoto> m_photo;
     std::unique_ptr<LanceurAPP> m_scratch;
+    bool m_started = false;  // the start-up sequence has run
     std::unique_ptr<CardDrives> m_cardDrives;
     struct PreviewDrop {
         QString element;

@@ -33,14 +33,22 @@ QList<QComboBox*> Editor::collectionLists() const {
     // The 21 collection lists in the order the scan fills them (the chooser's once it is
     // built): on the main window the launch screen, the jingles, the other screens; the
     // chooser's; the skin.ini list; then the menu background list of the colour editor.
+    QList<QComboBox*> lists = stepLists();
+    QComboBox* skinIni = lists.isEmpty() ? nullptr : lists.takeLast();
+    lists += commandsLists();
+    if (skinIni) lists.append(skinIni);
+    if (m_ini) lists.append(m_ini->menuBackground().list);
+    return lists;
+}
+
+QList<QComboBox*> Editor::stepLists() const {
     QList<QComboBox*> lists;
+    if (!m_lanceur->hasSteps()) return lists;
     const auto& screens = m_lanceur->pictures().screens;
     lists.append(screens[0].list);
     for (const JingleControls& jingle : m_lanceur->jingles()) lists.append(jingle.list);
     for (std::size_t i = 1; i < screens.size(); ++i) lists.append(screens[i].list);
-    lists += commandsLists();
-    lists.append(m_lanceur->finishing().collectionIni);
-    if (m_ini) lists.append(m_ini->menuBackground().list);
+    lists.append(m_lanceur->finishing().collectionIni);  // the skin.ini list, last
     return lists;
 }
 
@@ -125,8 +133,10 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
     // Showing "Etape 01" is a change of tab, which brings the previews into step.
     if (showFirstStep) m_lanceur->wizard()->setCurrentIndex(1);
     m_lanceur->setEnabled(true);
-    m_lanceur->saving().saveIni->setEnabled(true);
-    m_lanceur->saving().saveAs->setEnabled(true);
+    if (m_lanceur->hasSteps()) {
+        m_lanceur->saving().saveIni->setEnabled(true);
+        m_lanceur->saving().saveAs->setEnabled(true);
+    }
 }
 
 namespace {
@@ -230,7 +240,9 @@ void Editor::wireCollection() {
         CollectionScan();
         writeClockCaption();
         openSkin(m_state.DefaultSkin() + qs(skinlayout::skinIni), m_state.DefaultSkin(), false);
-        m_cardDrives->refresh();
-        m_cardDrives->check();
+        if (m_cardDrives) {
+            m_cardDrives->refresh();
+            m_cardDrives->check();
+        }
     });
 }

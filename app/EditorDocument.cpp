@@ -80,7 +80,7 @@ void bindOptions(Skin& skin, QRadioButton* yes, QRadioButton* no, void (Skin::*s
 
 }  // namespace
 
-void Editor::bindSkin() {
+void Editor::bindSteps() {
     // Pictures: the working pictures and the sources of the screens, the menu background, the
     // command bitmaps and the icons.
     const auto& screens = m_lanceur->pictures().screens;
@@ -90,7 +90,7 @@ void Editor::bindSkin() {
         screens[i].source->bind(m_skin, qs(layout.sourceKey));
     }
 
-    // The three previews, and the information tab's excerpt of the information screen.
+    // The main window's preview, and the information tab's excerpt of the information screen.
     // (The colour editor's and the studio's previews are made with their windows.)
     new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
     PictureBox* excerpt = m_lanceur->pictures().infoExcerpt;
@@ -102,15 +102,24 @@ void Editor::bindSkin() {
         if (name == client) showExcerpt();
     });
     showExcerpt();
+    writeClockCaption();
 
-    // Texts: the information fields, the colour fields and the menu background line. The skin
-    // starts with each of them, empty where its field is (the colour editor's fields are bound
-    // when it is built).
+    // The information fields show the skin's texts as they are now, before typing in them
+    // edits the skin.
     for (std::string_view name : skinini::fieldOrder()) {
         QLineEdit* field = skinField(name);
-        m_skin.setText(qs(name), field ? field->text() : QString());
-        if (field) bindField(*field, qs(name));
+        if (!field || m_skinFields.contains(qs(name))) continue;
+        limitField(*field, name);
+        field->setText(m_skin.text(qs(name)));
+        bindField(*field, qs(name));
     }
+}
+
+void Editor::bindSkin() {
+    // Texts: the information fields, the colour fields and the menu background line. The skin
+    // starts with each of them empty; a field is bound to its text when the step or window
+    // that holds it is built.
+    for (std::string_view name : skinini::fieldOrder()) m_skin.setText(qs(name), QString());
     connect(&m_skin, &Skin::textChanged, this, [this](const QString& key, const QString& text) {
         QLineEdit* field = m_skinFields.value(key);
         if (field && field->text() != text) field->setText(text);
@@ -183,7 +192,10 @@ bool Editor::mayLeaveSkin() {
         case QMessageBox::Discard:
             return true;
         case QMessageBox::Save:
-            if (savesInPlace()) return m_saving->saveInto(m_state.SkinFolder);
+            if (savesInPlace()) {
+                m_lanceur->buildSteps();  // saving lives with them
+                return m_saving->saveInto(m_state.SkinFolder);
+            }
             // Where to save is chosen on the last tab of the main window.
             for (EditorWindow* w : builtWindows())
                 if (w != m_lanceur.get() && w->isVisible()) showInstead(*m_lanceur, *w);

@@ -49,7 +49,9 @@ void Editor::wireDrops() {
             else if (isArchive(file))
                 openArchive(path);
         });
+}
 
+void Editor::wirePreviewDrops() {
     PreviewView* preview = m_lanceur->preview();
     // The drop lands on the frontmost of the preview's pictures that take one, and only while
     // that picture's import can be made.
@@ -87,6 +89,7 @@ bool Editor::openPath(const QString& path) {
         return true;  // a refusal was told to the user
     }
     if (!file.isFile() || !FileDrop::isPicture(file.filePath())) return false;
+    m_lanceur->buildSteps();  // the screens' imports are wired with them
     // The desktop is the screen a picture of one's own is most often wanted on.
     for (const PreviewDrop& drop : m_previewDrops) {
         if (drop.element != u"imgDesktopA" || !drop.available()) continue;

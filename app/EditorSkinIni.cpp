@@ -52,10 +52,13 @@ protected:
 }  // namespace
 
 QLineEdit* Editor::skinField(std::string_view field) const {
-    const FinishingControls& info = m_lanceur->finishing();
-    if (field == "Title") return info.title;
-    if (field == "Author") return info.author;
-    if (field == "LastUpdate") return info.lastUpdate;
+    if (field == "Title" || field == "Author" || field == "LastUpdate") {
+        if (!m_lanceur->hasSteps()) return nullptr;
+        const FinishingControls& info = m_lanceur->finishing();
+        if (field == "Title") return info.title;
+        if (field == "Author") return info.author;
+        return info.lastUpdate;
+    }
     if (!m_ini) return nullptr;
     if (field == skinini::menuBackgroundField) return m_ini->menuBackground().field;
     if (const colourrows::Row* row = colourrows::find(field)) return colourRow(*row).field;
@@ -71,9 +74,7 @@ void Editor::limitField(QLineEdit& field, std::string_view name) {
     field.setValidator(new CodePageValidator(&field));
 }
 
-void Editor::SkinIniReader() {
-    skinloader::readIni(m_skin, m_state.SkinIniPath);
-}
+void Editor::SkinIniReader() { skinloader::readIni(m_skin, m_state.SkinIniPath); }
 
 bool Editor::mayReplaceIni(skinini::Layout layout) {
     if (!QFileInfo::exists(m_state.SkinIniTarget)) return true;
@@ -99,14 +100,16 @@ bool Editor::SkinIniWriter(skinini::Layout layout) {
 }
 
 void Editor::wireSkinIni() {
-    Lanceur& main = *m_lanceur;
+    // The colour editor's swatches and text sample show the skin's colour texts; the previews
+    // follow the skin by themselves.
+    connect(&m_skin, &Skin::textChanged, this, [this](const QString& field, const QString& text) {
+        if (const colourrows::Row* row = colourrows::find(field.toStdString()))
+            showColourRow(*row, text);
+    });
+}
 
-    // Every field written to skin.ini holds only what the file can: characters of its code page,
-    // and no more of them than keeps its line within what the card's shell reads. A longer value
-    // read from a file is cut to that length as it is put into the field.
-    // (The colour editor's fields get the same when it is built.)
-    for (const std::string_view name : skinini::fieldOrder())
-        if (QLineEdit* field = skinField(name)) limitField(*field, name);
+void Editor::wireSkinIniSteps() {
+    Lanceur& main = *m_lanceur;
 
     connect(main.finishing().openIni, &QPushButton::clicked, this, [this] {
         const std::optional<QString> chosen = prompts::openFile(
@@ -174,13 +177,6 @@ void Editor::wireSkinIni() {
         const QDate today = m_setup.now().date();
         m_lanceur->finishing().lastUpdate->setText(
             QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
-    });
-
-    // The colour editor's swatches and text sample show the skin's colour texts; the previews
-    // follow the skin by themselves.
-    connect(&m_skin, &Skin::textChanged, this, [this](const QString& field, const QString& text) {
-        if (const colourrows::Row* row = colourrows::find(field.toStdString()))
-            showColourRow(*row, text);
     });
 }
 

@@ -66,18 +66,21 @@ void Editor::StartupSequence() {
     m_skin.markSaved();
     m_lanceur->setEnabled(true);
 
-    m_lanceur->saving().saveIni->setEnabled(true);
-    m_lanceur->saving().saveAs->setEnabled(true);
-
-    m_cardDrives->refresh();
-    m_cardDrives->check();
+    m_started = true;
+    // Steps built before start-up (none are, unless asked for) show what it found.
+    if (m_lanceur->hasSteps()) {
+        m_lanceur->saving().saveIni->setEnabled(true);
+        m_lanceur->saving().saveAs->setEnabled(true);
+        m_cardDrives->refresh();
+        m_cardDrives->check();
+    }
 
     // Cards come and go while the editor runs; the list follows them without "Actualiser".
     auto* volumeWatch = new QTimer(this);
     volumeWatch->setInterval(1000);
     connect(volumeWatch, &QTimer::timeout, this, [this] {
         TabControl* wizard = m_lanceur->wizard();
-        if (m_cardDrives->follow() && wizard->currentIndex() == wizard->count() - 1)
+        if (m_cardDrives && m_cardDrives->follow() && wizard->currentIndex() == wizard->count() - 1)
             m_cardDrives->selectCardVolume();
     });
     volumeWatch->start();
@@ -85,6 +88,7 @@ void Editor::StartupSequence() {
 
 void Editor::writeClockCaption() {
     const QString caption = m_state.clock.caption();
-    for (PreviewView* view : {m_lanceur->preview(), m_ini ? m_ini->preview() : nullptr})
+    for (PreviewView* view : {m_lanceur->hasSteps() ? m_lanceur->preview() : nullptr,
+                              m_ini ? m_ini->preview() : nullptr})
         if (view) skinpreview::showClock(*view->scene(), caption);
 }

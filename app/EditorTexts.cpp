@@ -51,7 +51,7 @@ void Editor::applyTexts(EditorWindow* only) {
     if (only) return;
     m_textsApplied = true;
     // The card status keeps what the last check found, said in the new language.
-    m_cardDrives->retranslate();
+    if (m_cardDrives) m_cardDrives->retranslate();
     prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
 }
 

@@ -41,7 +41,13 @@ KeyboardShortcuts::KeyboardShortcuts(Lanceur& main) {
            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
     clicks(main.nextButton(),
            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
-    clicks(main.finishing().studio, {QKeySequence(Qt::Key_F11)});
+    // The studio's button lies on a step, which may not be built yet: the key builds it.
+    const QList<QKeySequence> studio{QKeySequence(Qt::Key_F11)};
+    m_namers.append([&main, studio] {
+        if (main.hasSteps()) main.finishing().studio->setToolTip(named(studio));
+    });
+    bind(studio, [&main] { main.finishing().studio->click(); });
+    connect(&main, &Lanceur::stepsReady, this, &KeyboardShortcuts::nameKeys);
 
     TabControl* wizard = main.wizard();
     const int saving = wizard->count() - 1;

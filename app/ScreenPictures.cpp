@@ -73,8 +73,6 @@ ScreenPictures::ScreenPictures(Lanceur& main, Skin& skin, const WorkingState& st
                     [this, &screen, cover = cover] { scaleToScreen(screen, cover); });
         }
         wireMouse(screen);
-        // The screens whose arrows work from the start hold a picture that may be moved.
-        if (screen.nudgeAtStart) skin.setPlaceable(qs(screen.picture().file), true);
     }
     for (const auto& [index, element] : previewScreens) {
         const Screen& screen = screens[std::size_t(index)];

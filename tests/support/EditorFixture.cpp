@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/lanceur/Lanceur.h"
+
 EditorFixture::EditorFixture() {
     // Settings Qt keeps for the user (the file dialogs' last folder among them) go to a test
     // folder of their own, never to the user's.
@@ -69,6 +71,9 @@ Editor& EditorFixture::create() {
     };
     setup.quit = [this] { ++quitCalls; };
     m_editor = std::make_unique<Editor>(setup);
+    // The main window's steps are built before the test drives them, as a user's first look
+    // at one builds them (WindowsOnFirstShowTest starts without them).
+    if (!stepsOnFirstShow) m_editor->lanceur().buildSteps();
     return *m_editor;
 }
 

@@ -48,6 +48,10 @@ public:
     Editor& restart();
     Editor& editor() { return *m_editor; }
 
+    // Before create(): the main window's steps are left for the first look at one to build, as
+    // in the program; otherwise create() builds them with the window.
+    bool stepsOnFirstShow = false;
+
     QDateTime now = QDateTime(QDate(2008, 2, 19), QTime(14, 0, 5));
     QList<CardVolume> volumes;
     // When set, the volumes come from here instead of `volumes` (the system's own, say).

@@ -23,7 +23,8 @@ class ShortcutsTest : public QObject {
     struct Started {
         EditorFixture f;
         Editor* e = nullptr;
-        Started() {
+        explicit Started(bool stepsOnFirstShow = false) {
+            f.stepsOnFirstShow = stepsOnFirstShow;
             f.copyData(QStringLiteral("Defaut"));
             f.copyData(QStringLiteral("Collection/Ambre"));
             e = &f.start();
@@ -95,9 +96,11 @@ private slots:
         QCOMPARE(s.wizard()->currentIndex(), 1);
     }
 
-    // F11 opens the photo studio in place of the main window.
+    // F11 opens the photo studio in place of the main window, from the welcome tab too (its
+    // button's step not built yet, as after start-up).
     void f11OpensTheStudio() {
-        Started s;
+        Started s(true);
+        QVERIFY(!s.main().hasSteps());
         s.press(Qt::Key_F11);
         QVERIFY(s.e->photo().isVisible());
         QVERIFY(!s.main().isVisible());

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/EditorFixture.h"
@@ -32,7 +33,9 @@ bool exists(const char* name) {
 struct Started {
     EditorFixture f;
     Editor* e = nullptr;
-    Started() {
+    explicit Started(bool stepsOnFirstShow = false, QList<CardVolume> volumes = {}) {
+        f.stepsOnFirstShow = stepsOnFirstShow;
+        f.volumes = std::move(volumes);
         f.copyData(QStringLiteral("Defaut"));
         f.copyData(QStringLiteral("Collection/Ambre"));
         f.copyData(QStringLiteral("Language"));
@@ -52,6 +55,53 @@ class WindowsOnFirstShowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The main window starts with its welcome tab alone; the steps are built at the first look
+    // at one, and show then what start-up and the changes since made.
+    void theMainWindowsStepsAreBuiltWhenOneIsFirstShown() {
+        const QTemporaryDir card;
+        Started s(true, {{QStringLiteral("CARD"), card.path()}});
+        Lanceur& main = s.main();
+        QVERIFY(!main.hasSteps());
+        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CmdSaveCollection")));
+        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("Title")));
+
+        // Before: the language, and the skin's title typed into no field yet (an open skin.ini
+        // gives it).
+        auto* languages = main.control<QComboBox>(QStringLiteral("CblisteLangue"));
+        const int english = languages->findText(QStringLiteral("English"));
+        QVERIFY(english >= 0);
+        languages->setCurrentIndex(english);
+        emit languages->activated(english);
+        QVERIFY(!main.hasSteps());
+
+        s.click(main, "CmdON");
+        QVERIFY(main.hasSteps());
+        QCOMPARE(main.wizard()->currentIndex(), 1);
+        QVERIFY(main.control<QWidget>(QStringLiteral("CbAudioStartup"))->isVisible());
+        // In English, the collection in its lists, the skin's texts in its fields, the card in
+        // its list, saving offered.
+        QCOMPARE(main.control<QLabel>(QStringLiteral("STitre01"))->text(),
+                 QStringLiteral("Choose the start-up screen:"));
+        QVERIFY(main.control<QComboBox>(QStringLiteral("CbAudioStartup"))
+                    ->findText(QStringLiteral("Ambre")) >= 0);
+        QVERIFY(
+            main.control<QComboBox>(QStringLiteral("CbINI"))->findText(QStringLiteral("Ambre")) >=
+            0);
+        auto* title = main.control<QLineEdit>(QStringLiteral("Title"));
+        QCOMPARE(title->text(), s.e->skin().text(QStringLiteral("Title")));
+        QVERIFY(!title->text().isEmpty());
+        QCOMPARE(main.control<QComboBox>(QStringLiteral("DriverCard"))->count(), 1);
+        QVERIFY(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->isEnabled());
+        QVERIFY(main.control<QPushButton>(QStringLiteral("CmdSaveCollection"))->isEnabled());
+
+        // The fields edit the skin, a step that undo takes back.
+        const QString before = title->text();
+        title->setText(QStringLiteral("Neuf"));
+        QCOMPARE(s.e->skin().text(QStringLiteral("Title")), QStringLiteral("Neuf"));
+        QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(title->text(), before);
+    }
+
     void theStudioAndTheChooserAreBuiltWhenFirstShown() {
         Started s;
         Editor& e = *s.e;

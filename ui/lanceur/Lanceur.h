@@ -71,7 +71,10 @@ struct SavingControls {
     QProgressBar* progress = nullptr;         // ProgressBar1, shown while a skin is written
 };
 
-// The main window: a wizard of six tabs with the stepping buttons above the tab row.
+// The main window: a wizard of six tabs with the stepping buttons above the tab row. Only the
+// welcome tab is built with the window: the steps ("Etape 01" to "Etape Final") are built the
+// first time one of them is shown or their controls are asked for, and stepsReady() tells the
+// code that wires them.
 class Lanceur : public EditorWindow {
     Q_OBJECT
 
@@ -79,25 +82,44 @@ public:
     Lanceur();
 
     TabControl* wizard() const { return m_wizard; }
-    PreviewView* preview() const override { return m_finishing.preview; }
-    const DisplayOptionControls& displayOptions() const { return m_finishing.options; }
     const WelcomeControls& welcome() const { return m_welcome; }
-    // Start-up's jingle, then shut-down's (CbAudioStartup..., CbAudioShutdown...).
-    const std::array<JingleControls, 2>& jingles() const { return m_jingles; }
-    AudioPlayer* player() const { return m_player; }    // WMP1
     QPushButton* backButton() const { return m_back; }  // CmdOB: the tab before
     QPushButton* nextButton() const { return m_next; }  // CmdON: the tab after
-    const PictureTabControls& pictures() const { return m_pictures; }
-    const FinishingControls& finishing() const { return m_finishing; }
-    const SavingControls& saving() const { return m_saving; }
+
+    // Whether the steps are built yet; buildSteps() builds them once.
+    bool hasSteps() const { return m_stepsBuilt; }
+    bool hasAllControls() const override { return m_stepsBuilt; }
+    void buildSteps();
+
+    // The steps' controls: asking for them builds the steps.
+    PreviewView* preview() const override { return steps().m_finishing.preview; }
+    const DisplayOptionControls& displayOptions() const { return steps().m_finishing.options; }
+    // Start-up's jingle, then shut-down's (CbAudioStartup..., CbAudioShutdown...).
+    const std::array<JingleControls, 2>& jingles() const { return steps().m_jingles; }
+    AudioPlayer* player() const { return steps().m_player; }  // WMP1
+    const PictureTabControls& pictures() const { return steps().m_pictures; }
+    const FinishingControls& finishing() const { return steps().m_finishing; }
+    const SavingControls& saving() const { return steps().m_saving; }
+
+signals:
+    // The steps were just built: the code that works their controls wires them now.
+    void stepsReady();
 
 private:
+    // This window with its steps built: building them adds controls, it changes nothing the
+    // window already showed, so a const accessor may do it.
+    const Lanceur& steps() const {
+        if (!m_stepsBuilt) const_cast<Lanceur*>(this)->buildSteps();
+        return *this;
+    }
+
     TabControl* m_wizard;
     WelcomeControls m_welcome;
-    std::array<JingleControls, 2> m_jingles;
-    AudioPlayer* m_player = nullptr;
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
+    bool m_stepsBuilt = false;
+    std::array<JingleControls, 2> m_jingles;
+    AudioPlayer* m_player = nullptr;
     PictureTabControls m_pictures;
     FinishingControls m_finishing;
     SavingControls m_saving;

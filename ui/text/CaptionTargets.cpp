@@ -282,6 +282,12 @@ std::span<const Target> all() { return kTargets; }
 
 namespace {
 
+// A window built whole has every control the table names (a missing one is an error that
+// control() reports); one still missing some captions those it has, and the rest once built.
+bool hasControl(const EditorWindow& window, std::string_view name) {
+    return window.hasAllControls() || window.findChild<QObject*>(qs(name)) != nullptr;
+}
+
 void setCaption(QObject* control, const QString& text) {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
@@ -298,6 +304,7 @@ void setCaption(QObject* control, const QString& text) {
 void apply(EditorWindow& window, Window which, const LanguageTexts& texts) {
     for (const Target& t : all()) {
         if (t.window != which) continue;
+        if (!hasControl(window, t.control)) continue;
         QString text = texts.text(qs(t.key));
         if (!t.arg.empty()) text.replace(QStringLiteral("%1"), qs(t.arg));
         switch (t.kind) {
@@ -325,7 +332,7 @@ void apply(EditorWindow& window, Window which, const LanguageTexts& texts) {
 
 void applyBuiltinLabels(EditorWindow& main) {
     for (const languagekeys::Key& key : languagekeys::all()) {
-        if (!key.setDirectly) continue;
+        if (!key.setDirectly || !hasControl(main, key.key)) continue;
         main.control<QLabel>(qs(key.key))
             ->setText(QString::fromUtf8(key.builtin.data(), key.builtin.size()));
     }

@@ -35,7 +35,8 @@ struct Target {
 // "Code01048", "Ligne06002" and "Ligne06003") have no row.
 std::span<const Target> all();
 
-// Captions the controls of `window`, which is the window `which`, with `texts`.
+// Captions the controls of `window`, which is the window `which`, with `texts`: those it has
+// built so far.
 void apply(EditorWindow& window, Window which, const LanguageTexts& texts);
 // Puts the built-in text of every key that captions the main window's label of its own name
 // on that label.

@@ -23,6 +23,10 @@ public:
     // The window's miniature of the handheld's screens, if it has one.
     virtual PreviewView* preview() const { return nullptr; }
 
+    // Whether every control of the window is built; a window that builds some of them when
+    // first needed says no until then.
+    virtual bool hasAllControls() const { return true; }
+
     // The control named `name` on this window. A missing control is a programming error.
     template <class T = QWidget>
     T* control(const QString& name) const {

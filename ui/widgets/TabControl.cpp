@@ -33,6 +33,7 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(thi
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(false);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+        emit aboutToShow(index);
         showPage(index);
         emit currentChanged(index);
     });

@@ -25,7 +25,9 @@ public:
     QTabBar* tabBar() const { return m_bar; }
 
 signals:
-    // Every change of the current tab, by the user or the program.
+    // A change of the current tab to `index`, before its page shows.
+    void aboutToShow(int index);
+    // Every change of the current tab, by the user or the program, once its page shows.
     void currentChanged(int index);
 
 protected:
