@@ -1,7 +1,5 @@
 #include "core/archive/SkinArchive.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -24,6 +22,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/archive/LibArchive.h"
 #include "core/archive/Utf8Names.h"
 
 namespace {
@@ -74,12 +73,12 @@ int openNewFile(const QString& path) {
 
 // libarchive's own words for its last error, or a plain fallback.
 QString archiveReason(archive* a) {
-    const char* text = archive_error_string(a);
+    const char* text = la().archive_error_string(a);
     return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
 }
 
 struct ReaderDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la().archive_read_free(a); }
 };
 using Reader = std::unique_ptr<archive, ReaderDeleter>;
 
@@ -87,25 +86,26 @@ using Reader = std::unique_ptr<archive, ReaderDeleter>;
 // v5) and tar, the tar bare or compressed with gzip, bzip2 or xz. Every other format and filter
 // libarchive knows stays off, so no reader that a skin never needs ever sees outside data.
 Reader newReader() {
-    Reader a(archive_read_new());
+    if (!libarchive::load()) return Reader();
+    Reader a(la().archive_read_new());
     if (!a) return a;
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_7zip(a.get());
-    archive_read_support_format_rar(a.get());
-    archive_read_support_format_rar5(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_format_gnutar(a.get());
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_filter_bzip2(a.get());
-    archive_read_support_filter_xz(a.get());
+    la().archive_read_support_format_zip(a.get());
+    la().archive_read_support_format_7zip(a.get());
+    la().archive_read_support_format_rar(a.get());
+    la().archive_read_support_format_rar5(a.get());
+    la().archive_read_support_format_tar(a.get());
+    la().archive_read_support_format_gnutar(a.get());
+    la().archive_read_support_filter_gzip(a.get());
+    la().archive_read_support_filter_bzip2(a.get());
+    la().archive_read_support_filter_xz(a.get());
     return a;
 }
 
 // The entry's name as the archive gives it: UTF-8 where libarchive can give it so, else the
 // bytes as the file system would read them. Empty when it has none.
 QString entryName(archive_entry* entry) {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry)) return QString::fromUtf8(utf8);
-    if (const char* raw = archive_entry_pathname(entry)) return QFile::decodeName(raw);
+    if (const char* utf8 = la().archive_entry_pathname_utf8(entry)) return QString::fromUtf8(utf8);
+    if (const char* raw = la().archive_entry_pathname(entry)) return QFile::decodeName(raw);
     return {};
 }
 
@@ -165,8 +165,8 @@ private:
 
 QString Unpacker::damageMessage(archive* a, archive_entry* entry, const QString& archivePath) {
     const QString reason = archiveReason(a);
-    const bool encrypted = (entry && archive_entry_is_encrypted(entry)) ||
-                           archive_read_has_encrypted_entries(a) > 0 ||
+    const bool encrypted = (entry && la().archive_entry_is_encrypted(entry)) ||
+                           la().archive_read_has_encrypted_entries(a) > 0 ||
                            reason.contains(QStringLiteral("encrypt"), Qt::CaseInsensitive) ||
                            reason.contains(QStringLiteral("passphrase"), Qt::CaseInsensitive);
     if (encrypted)
@@ -196,13 +196,13 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
 #ifdef Q_OS_WIN
     // The wide form on Windows, whose narrow file names are in the ANSI code page.
     const int opened =
-        archive_read_open_filename_w(a.get(), archivePath.toStdWString().c_str(), 64 * 1024);
+        la().archive_read_open_filename_w(a.get(), archivePath.toStdWString().c_str(), 64 * 1024);
 #else
-    const int opened =
-        archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 64 * 1024);
+    const int opened = la().archive_read_open_filename(
+        a.get(), QFile::encodeName(archivePath).constData(), 64 * 1024);
 #endif
     if (opened != ARCHIVE_OK) {
-        error = archive_errno(a.get()) == kUnknownFormat
+        error = la().archive_errno(a.get()) == kUnknownFormat
                     ? notAnArchive(archivePath)
                     : damageMessage(a.get(), nullptr, archivePath);
         return false;
@@ -210,12 +210,12 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
     int entries = 0;
     for (;;) {
         archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(a.get(), &entry);
+        const int status = la().archive_read_next_header(a.get(), &entry);
         if (status == ARCHIVE_EOF) return true;
         if (status < ARCHIVE_WARN) {
             // Nothing at all read: the file is no archive of a kind opened here.
-            if (entries == 0 && archive_errno(a.get()) == kUnknownFormat &&
-                archive_format(a.get()) == 0)
+            if (entries == 0 && la().archive_errno(a.get()) == kUnknownFormat &&
+                la().archive_format(a.get()) == 0)
                 error = notAnArchive(archivePath);
             else
                 error = damageMessage(a.get(), nullptr, archivePath);
@@ -229,7 +229,7 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
                         .arg(m_limits.maxEntries);
             return false;
         }
-        if (archive_entry_is_encrypted(entry)) {
+        if (la().archive_entry_is_encrypted(entry)) {
             error = damageMessage(a.get(), entry, archivePath);
             return false;
         }
@@ -245,11 +245,11 @@ Unpacker::Step Unpacker::unpackEntry(archive* a, archive_entry* entry, QString& 
         return Step::Skipped;
     }
     // A hard link may name any file, even one outside the archive's folder: never made.
-    if (archive_entry_hardlink(entry)) {
+    if (la().archive_entry_hardlink(entry)) {
         skip(name, SkipReason::HardLink);
         return Step::Skipped;
     }
-    switch (archive_entry_filetype(entry)) {
+    switch (la().archive_entry_filetype(entry)) {
         case AE_IFREG:
             if (path.parts.isEmpty()) {
                 skip(name, SkipReason::Unnamed);
@@ -323,7 +323,7 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
     std::array<char, 64 * 1024> buffer;
     Step step = Step::Done;
     for (;;) {
-        const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
+        const la_ssize_t n = la().archive_read_data(a, buffer.data(), buffer.size());
         if (n == 0) break;
         if (n < 0) {
             error = damageMessage(a, entry, m_archivePath);

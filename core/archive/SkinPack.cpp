@@ -1,8 +1,5 @@
 #include "core/archive/SkinPack.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/archive/LibArchive.h"
 #include "core/archive/Utf8Names.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
@@ -26,7 +24,7 @@ namespace skinpack {
 namespace {
 
 struct WriterDeleter {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { la().archive_write_free(a); }
 };
 using Writer = std::unique_ptr<archive, WriterDeleter>;
 
@@ -36,21 +34,22 @@ la_ssize_t appendTo(archive*, void* client, const void* buffer, size_t length) {
 }
 
 QString archiveReason(archive* a) {
-    const char* text = archive_error_string(a);
+    const char* text = la().archive_error_string(a);
     return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
 }
 
 // A zip built in memory, entry by entry: a skin is a few MiB at most.
 class Zip {
 public:
-    Zip() : m_archive(archive_write_new()) {
+    Zip() : m_archive(libarchive::load() ? la().archive_write_new() : nullptr) {
         archive* a = m_archive.get();
-        m_ok = a && archive_write_set_format_zip(a) == ARCHIVE_OK &&
+        m_ok = a && la().archive_write_set_format_zip(a) == ARCHIVE_OK &&
                // Names in UTF-8, marked so, whatever this computer's locale.
-               archive_write_set_options(a, "zip:hdrcharset=UTF-8") == ARCHIVE_OK &&
+               la().archive_write_set_options(a, "zip:hdrcharset=UTF-8") == ARCHIVE_OK &&
                // Nothing but the zip itself: no padding after it to a whole block.
-               archive_write_set_bytes_in_last_block(a, 1) == ARCHIVE_OK &&
-               archive_write_open2(a, &m_bytes, nullptr, appendTo, nullptr, nullptr) == ARCHIVE_OK;
+               la().archive_write_set_bytes_in_last_block(a, 1) == ARCHIVE_OK &&
+               la().archive_write_open2(a, &m_bytes, nullptr, appendTo, nullptr, nullptr) ==
+                   ARCHIVE_OK;
     }
 
     // Adds a folder entry ("Nuit/ico/").
@@ -63,7 +62,7 @@ public:
 
     // Ends the zip; its bytes, or a null array when it could not be made.
     QByteArray finish() {
-        if (!m_ok || archive_write_close(m_archive.get()) != ARCHIVE_OK) {
+        if (!m_ok || la().archive_write_close(m_archive.get()) != ARCHIVE_OK) {
             m_ok = false;
             return {};
         }
@@ -76,16 +75,16 @@ private:
     bool add(const QString& path, int type, int permissions, const QDateTime& time,
              const QByteArray& bytes) {
         if (!m_ok) return false;
-        std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
-                                                                       archive_entry_free);
-        archive_entry_set_pathname_utf8(entry.get(), path.toUtf8().constData());
-        archive_entry_set_filetype(entry.get(), unsigned(type));
-        archive_entry_set_perm(entry.get(), permissions);
-        archive_entry_set_mtime(entry.get(), time.toSecsSinceEpoch(), 0);
-        archive_entry_set_size(entry.get(), bytes.size());
-        m_ok = archive_write_header(m_archive.get(), entry.get()) == ARCHIVE_OK &&
-               (bytes.isEmpty() || archive_write_data(m_archive.get(), bytes.constData(),
-                                                      size_t(bytes.size())) == bytes.size());
+        std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(la().archive_entry_new(),
+                                                                       la().archive_entry_free);
+        la().archive_entry_set_pathname_utf8(entry.get(), path.toUtf8().constData());
+        la().archive_entry_set_filetype(entry.get(), unsigned(type));
+        la().archive_entry_set_perm(entry.get(), permissions);
+        la().archive_entry_set_mtime(entry.get(), time.toSecsSinceEpoch(), 0);
+        la().archive_entry_set_size(entry.get(), bytes.size());
+        m_ok = la().archive_write_header(m_archive.get(), entry.get()) == ARCHIVE_OK &&
+               (bytes.isEmpty() || la().archive_write_data(m_archive.get(), bytes.constData(),
+                                                           size_t(bytes.size())) == bytes.size());
         return m_ok;
     }
 

@@ -35,6 +35,7 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
         buffer.setData(bytes);
         if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
         QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);  // the built-in decoder, no plugin asked
         if (format == QImage::Format_Invalid) format = reader.imageFormat();
         if (format == QImage::Format_Invalid) return std::nullopt;
         // The decoder refuses to make a picture above its limit; the one it is given must not
@@ -59,7 +60,67 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// The format a picture's first bytes announce, for the formats a skin's pictures come in; empty
+// for any other.
+QByteArray formatOf(QByteArrayView start) {
+    if (start.startsWith("GIF8")) return "gif";
+    if (start.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (start.startsWith("\xff\xd8\xff")) return "jpeg";
+    return {};
+}
+
+// Decodes a picture other than a BMP from `device`. A file of a format its first bytes name is
+// read by that format's decoder alone, so that no other decoder (plugin) is loaded for it;
+// anything else is recognised by its content.
+QImage readOther(QIODevice* device) {
+    const QByteArray format = formatOf(device->peek(8));
+    if (!format.isEmpty()) {
+        const qint64 start = device->pos();
+        QImageReader reader(device, format);
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (!image.isNull()) return image;
+        device->seek(start);
+    }
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// Whether the decoder is sure to read `bytes` into a picture of the size its headers give: an
+// uncompressed BMP of a common layout, complete, within the decoder's allocation limit.
+std::optional<QSize> plainBmpSize(const QByteArray& bytes) {
+    const std::optional<bmpheader::Header> header = bmpheader::inspect(bytes);
+    if (!header || !header->complete || header->compression != bmpheader::Rgb) return std::nullopt;
+    if (header->headerSize != 40 && header->headerSize != 108 && header->headerSize != 124)
+        return std::nullopt;
+    if (header->bitCount != 1 && header->bitCount != 4 && header->bitCount != 8 &&
+        header->bitCount != 24 && header->bitCount != 32)
+        return std::nullopt;
+    if (header->width > 16384 || header->height > 16384) return std::nullopt;
+    // The largest picture the decoder may make of it: 32 bits a pixel.
+    if (allocationLimit() > 0 && header->width * header->height * 4 > allocationLimit())
+        return std::nullopt;
+    return QSize(int(header->width), int(header->height));
+}
+
 }  // namespace
+
+std::optional<SharedEncodedPicture> readLater(const QString& path, QByteArray* bytesRead) {
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() <= readWholeUpTo) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+        const QByteArray bytes = file.read(info.size());
+        if (const std::optional<QSize> size = plainBmpSize(bytes)) {
+            if (bytesRead) *bytesRead = bytes;
+            return std::make_shared<const EncodedPicture>(bytes, *size);
+        }
+    }
+    std::optional<QImage> picture = read(path, bytesRead);
+    if (!picture) return std::nullopt;
+    return std::make_shared<const EncodedPicture>(std::move(*picture));
+}
 
 std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
     const QFileInfo info(path);
@@ -88,9 +149,7 @@ std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
     }
     QBuffer buffer(&bytes);
     if (whole && !buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(whole ? static_cast<QIODevice*>(&buffer) : &file);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image = readOther(whole ? static_cast<QIODevice*>(&buffer) : &file);
     if (image.isNull()) return std::nullopt;
     return image;
 }
@@ -104,9 +163,7 @@ std::optional<QImage> decode(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image = readOther(&buffer);
     if (image.isNull()) return std::nullopt;
     return image;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/pictures/EncodedPicture.h"
+
 namespace imagefile {
 
 // Reads a BMP, GIF, JPEG or PNG file, recognised by its content rather than its name. Nothing
@@ -13,6 +15,11 @@ namespace imagefile {
 // With `bytesRead`, a file small enough to be read whole leaves its bytes there (shared, not
 // copied), for a caller that looks at them again.
 std::optional<QImage> read(const QString& path, QByteArray* bytesRead = nullptr);
+
+// Reads the file as read() does, but leaves a plain uncompressed BMP whose headers announce a
+// complete picture in its bytes, decoded when first needed (any other file is decoded now).
+// Nothing where read() would find no picture.
+std::optional<SharedEncodedPicture> readLater(const QString& path, QByteArray* bytesRead = nullptr);
 
 // Decodes the picture whose whole file is `bytes`, with the same care as read().
 std::optional<QImage> decode(const QByteArray& bytes);

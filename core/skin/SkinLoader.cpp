@@ -27,6 +27,15 @@ public:
         return picture;
     }
 
+    // The same, the picture left in its file to be decoded when first needed where it can be.
+    std::optional<SharedEncodedPicture> readLater(const QString& path) {
+        if (!m_filesRead) return imagefile::readLater(path);
+        QByteArray bytes;
+        std::optional<SharedEncodedPicture> picture = imagefile::readLater(path, &bytes);
+        if (!bytes.isNull()) m_filesRead->insert(path, bytes);
+        return picture;
+    }
+
     // The file `name` from the skin, else from the default skin; empty when in neither.
     QString ownOrDefault(const QString& folder, const QString& defaultSkin, const QString& name) {
         const QString own = findFile(folder, name);
@@ -65,7 +74,7 @@ void noteUnread(Loaded& loaded, const QString& path, const QString& folder,
 // noted, when either cannot be read.
 bool takeBitmap(Skin& skin, Lookup& lookup, const QString& working, const QString& path,
                 const QString& folder, const QString& defaultSkin, Loaded& loaded) {
-    const std::optional<QImage> bitmap = lookup.read(path);
+    const std::optional<SharedEncodedPicture> bitmap = lookup.readLater(path);
     if (!bitmap) {
         noteUnread(loaded, path, folder, defaultSkin);
         return false;
@@ -93,15 +102,17 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
         const QString own = lookup.findFile(folder, qs(screen.file));
         const bool fromSkin = !own.isEmpty();
         const QString path = fromSkin ? own : lookup.findFile(defaultSkin, qs(screen.file));
-        const std::optional<QImage> file = lookup.read(path);
-        if (!file) {
+        // A screen is decoded when a view first shows it or a change first draws on it.
+        const std::optional<SharedEncodedPicture> read = lookup.readLater(path);
+        if (!read) {
             if (!path.isEmpty()) noteUnread(loaded, path, folder, defaultSkin);
             continue;
         }
+        const SharedEncodedPicture& file = *read;
 
         skin.editPicture(qs(screen.sourceKey), [&file](WorkingPicture& p) {
             p.setSize(file->size());
-            p.setPicture(*file);
+            p.setPicture(file);
         });
         // The source is the file now, shown 1:1, no longer an imported picture.
         skin.setSourceFile(qs(screen.sourceKey), QByteArray());
@@ -112,11 +123,11 @@ void loadScreens(Skin& skin, Lookup& lookup, const QString& folder, const QStrin
             if (screen.movable) skin.setOffset(qs(screen.file), at);
             skin.editPicture(qs(screen.file), [&file, at](WorkingPicture& p) {
                 p.empty();
-                p.drawAt(*file, at);
+                p.drawAt(file, at);
             });
         } else {
             // The default skin's picture fills the box; the offset is left as it was.
-            skin.editPicture(qs(screen.file), [&file](WorkingPicture& p) { p.setPicture(*file); });
+            skin.editPicture(qs(screen.file), [&file](WorkingPicture& p) { p.setPicture(file); });
         }
         loaded.screens.append({&screen, fromSkin});
     }

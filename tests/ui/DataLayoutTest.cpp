@@ -63,7 +63,7 @@ quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.c
 // An editor picture of the resources: a PNG, or a bitmap where it is drawn at first paint.
 QImage resource(const QString& name) {
     const QString png = QStringLiteral(":/resources/%1.png").arg(name);
-    return QImage(QFile::exists(png) ? png : QStringLiteral(":/resources/%1.bmp").arg(name));
+    return QImage(QFile::exists(png) ? png : QStringLiteral(":/resources/%1.ppm").arg(name));
 }
 
 }  // namespace

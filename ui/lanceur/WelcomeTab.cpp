@@ -30,7 +30,7 @@ WelcomeControls buildWelcome(QWidget* page) {
                 QRect(8, 30, 441, 24), LabelLook::Title);
 
     ImageElement* banner = form::image(page, QStringLiteral("Image1"), QRect(8, 60, 441, 417));
-    banner->setImageFile(QStringLiteral(":/resources/Image1.bmp"));
+    banner->setImageFile(QStringLiteral(":/resources/Image1.ppm"));
     form::label(page, QStringLiteral("Label1"), designText("CMD63"), QRect(24, 398, 409, 17));
     c.forumLink =
         link(page, QStringLiteral("LabelLiens01"),

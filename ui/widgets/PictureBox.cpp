@@ -1,5 +1,7 @@
 #include "ui/widgets/PictureBox.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -135,7 +137,11 @@ void ImageElement::setImageFile(const QString& path) {
 
 const QImage& ImageElement::image() const {
     if (!m_pendingFile.isEmpty()) {
-        m_image = QImage(m_pendingFile);
+        // The editor's own pictures are named by their format: its decoder alone reads them,
+        // without every image plugin being loaded to be asked first.
+        QImageReader reader(m_pendingFile, QFileInfo(m_pendingFile).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        m_image = reader.read();
         m_pendingFile.clear();
     }
     return m_image;
