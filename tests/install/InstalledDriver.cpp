@@ -7,6 +7,7 @@
 //   TRELVANE_DRIVE         the steps, separated by ";", run once the main window shows:
 //     report           exe=, skins= (the collection list), languages= (the language list)
 //     caption=NAME     caption:NAME= the text of the button or label NAME
+//     tab=N            shows tab N of the main window's wizard, as a click on it does
 //     title=TEXT       types TEXT into the skin's title field
 //     click=NAME       clicks the button NAME of the window shown
 //     enabled=NAME     enabled:NAME= true or false, whether the control NAME can be used
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
 
@@ -117,6 +119,9 @@ private:
         } else if (verb == u"caption") {
             if (QWidget* w = control<QWidget>(value))
                 write(QStringLiteral("caption:") + value, w->property("text").toString());
+        } else if (verb == u"tab") {
+            if (QWidget* wizard = control<QWidget>(QStringLiteral("SSTab1")))
+                if (auto* bar = wizard->findChild<QTabBar*>()) bar->setCurrentIndex(value.toInt());
         } else if (verb == u"title") {
             if (auto* title = control<QLineEdit>(QStringLiteral("Title"))) title->setText(value);
         } else if (verb == u"click") {

@@ -16,7 +16,7 @@ EXE="$BUILD/bin/trelvane"
 SAVED="$HOME_DIR/.local/share/$APP_ID/Collection/Ambre"
 program="$(tree_state "$BUILD/bin/DATA")"
 
-drive "$EXE" "$WORK/first.report" "title=Ambre;click=CmdSaveCollection;language=English;close" \
+drive "$EXE" "$WORK/first.report" "tab=4;title=Ambre;tab=5;click=CmdSaveCollection;language=English;close" \
     "$HOME_DIR" "$WORK" || fail "the editor ended with status $?"
 expect_line "$WORK/first.report" "message=Enregistrement du skin terminé !"
 grep -q "^Title=Ambre"$'\r'"$" "$SAVED/skin.ini" || fail "the skin is not in the user's collection"

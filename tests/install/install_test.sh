@@ -60,7 +60,7 @@ cmp -s <(gzip -dc "$PREFIX/share/doc/trelvane/changelog.gz") "$SOURCE/packaging/
 # Saving to the collection from that install writes into the user's data folder, apart from
 # the installed files, and the skin is listed after a restart.
 installed="$(tree_state "$PREFIX/share/trelvane")"
-drive "$PREFIX/bin/trelvane" "$WORK/local.report" "title=Du paquet;click=CmdSaveCollection;close" \
+drive "$PREFIX/bin/trelvane" "$WORK/local.report" "tab=4;title=Du paquet;tab=5;click=CmdSaveCollection;close" \
     "$HOME_DIR" "$WORK" || fail "the installed editor ended with status $?"
 expect_line "$WORK/local.report" "message=Enregistrement du skin terminé !"
 [ -f "$PREFIX/share/$APP_ID/Collection/Du paquet/skin.ini" ] ||
@@ -79,7 +79,7 @@ HOME_DIR="$WORK/other-home"
 mkdir -p "$HOME_DIR"
 status=0
 # The jingle player's back end is found beside it too: a jingle played can be paused.
-drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;click=CmdTestA02;enabled=WMP1Play;close" \
+drive "$MOVED/bin/trelvane" "$WORK/moved.report" "report;tab=1;click=CmdTestA02;enabled=WMP1Play;close" \
     "$HOME_DIR" "$WORK" || status=$?
 [ "$status" -eq 0 ] || fail "the moved editor ended with status $status"
 expect_line "$WORK/moved.report" "exe=$MOVED/bin/trelvane"

@@ -66,7 +66,7 @@ EXE="$ROOT/usr/bin/trelvane"
 
 # First run: the samples are listed; save, screenshot, choose English, close.
 R1="$WORK/first.report"
-drive "$EXE" "$R1" "report;caption=CmdNouveauSkin;title=Essai paquet;click=CmdSaveCollection;click=CmdScreenshot01;language=English;close" \
+drive "$EXE" "$R1" "report;caption=CmdNouveauSkin;tab=4;title=Essai paquet;tab=5;click=CmdSaveCollection;tab=4;click=CmdScreenshot01;language=English;close" \
     "$HOME_DIR" "$ROOT/cwd" || fail "the first run ended with status $?: $(cat "$R1" 2>/dev/null)"
 expect_line "$R1" "exe=$EXE"
 expect_line "$R1" "skins=Ambre|Minuit"

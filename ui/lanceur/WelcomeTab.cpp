@@ -17,7 +17,14 @@ ClickableLabel* link(QWidget* page, const QString& name, const QString& text, QR
     auto* l = new ClickableLabel(text, page);
     l->setObjectName(name);
     l->setGeometry(r);
-    l->setStyleSheet(QStringLiteral("color: #1a4fa0; text-decoration: underline;"));
+    // Blue and underlined, as links are drawn. (A palette and a font rather than a style
+    // sheet: the welcome tab is what the first paint shows, and a style sheet costs it.)
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x1a, 0x4f, 0xa0));
+    l->setPalette(palette);
+    QFont underlined;
+    underlined.setUnderline(true);  // the rest of the font comes from the window
+    l->setFont(underlined);
     return l;
 }
 
@@ -59,7 +66,9 @@ WelcomeControls buildWelcome(QWidget* page) {
     // What the card could not read of the skin just opened; empty for a card-ready skin.
     QLabel* card = form::label(page, QStringLiteral("LbSkinCarte"), QString(),
                                QRect(24, 462, 318, 24), LabelLook::Note);
-    card->setStyleSheet(QStringLiteral("color: rgb(150, 20, 20);"));
+    QPalette red = card->palette();
+    red.setColor(QPalette::WindowText, QColor(150, 20, 20));
+    card->setPalette(red);
     c.cardNotice = card;
     c.newSkin = form::button(page, QStringLiteral("CmdNouveauSkin"), designText("CMD01"),
                              QRect(8, 488, 217, 25));
