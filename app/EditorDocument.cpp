@@ -94,7 +94,7 @@ void Editor::bindSteps() {
     // (The colour editor's and the studio's previews are made with their windows.)
     new SkinPreviewObserver(*m_lanceur->preview()->scene(), m_skin);
     PictureBox* excerpt = m_lanceur->pictures().infoExcerpt;
-    const QString client = qs(skinlayout::screenPictures[4].file);  // client.bmp
+    const QString client = qs(skinlayout::informationScreen.file);
     auto showExcerpt = [this, excerpt, client] {
         excerpt->drawAt(m_skin.picture(client).displayed(), QPoint(0, 0));
     };

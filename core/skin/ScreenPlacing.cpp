@@ -64,8 +64,8 @@ QImage scaledTo(const QImage& picture, QSize area, bool cover) {
     return framed;
 }
 
-const skinlayout::ScreenPicture& navigation() { return skinlayout::screenPictures[2]; }
-const skinlayout::ScreenPicture& desktop() { return skinlayout::screenPictures[3]; }
+const skinlayout::ScreenPicture& navigation() { return skinlayout::navigationScreen; }
+const skinlayout::ScreenPicture& desktop() { return skinlayout::desktopScreen; }
 
 void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over) {
     const QString working = qs(screen.file);

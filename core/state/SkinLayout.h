@@ -29,6 +29,12 @@ inline constexpr std::array<ScreenPicture, 6> screenPictures{{
     {"c_text.bmp", "c_text.bmp#source", 256, 192, true},
 }};
 
+// The screens the code speaks of by name: the navigation screen (the file list), the desktop
+// below it, and the information window.
+inline constexpr const ScreenPicture& navigationScreen = screenPictures[2];
+inline constexpr const ScreenPicture& desktopScreen = screenPictures[3];
+inline constexpr const ScreenPicture& informationScreen = screenPictures[4];
+
 // The drop-down menu background, written only while the picture option is chosen.
 inline constexpr ScreenPicture submenu{"submenu.bmp", "submenu.bmp#source", 170, 170, true};
 
