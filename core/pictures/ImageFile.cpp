@@ -108,16 +108,18 @@ std::optional<QSize> plainBmpSize(const QByteArray& bytes) {
 
 std::optional<SharedEncodedPicture> readLater(const QString& path, QByteArray* bytesRead) {
     const QFileInfo info(path);
-    if (info.isFile() && info.size() <= readWholeUpTo) {
+    std::optional<QImage> picture;
+    if (!info.isFile() || info.size() > readWholeUpTo) {
+        picture = read(path, bytesRead);  // no file, or one not read whole: as read() does
+    } else {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
         const QByteArray bytes = file.read(info.size());
-        if (const std::optional<QSize> size = plainBmpSize(bytes)) {
-            if (bytesRead) *bytesRead = bytes;
+        if (bytesRead) *bytesRead = bytes;
+        if (const std::optional<QSize> size = plainBmpSize(bytes))
             return std::make_shared<const EncodedPicture>(bytes, *size);
-        }
+        picture = decode(bytes);  // the bytes just read, decoded as read() decodes them
     }
-    std::optional<QImage> picture = read(path, bytesRead);
     if (!picture) return std::nullopt;
     return std::make_shared<const EncodedPicture>(std::move(*picture));
 }

@@ -19,21 +19,11 @@ public:
     explicit Lookup(QHash<QString, QByteArray>* filesRead) : m_filesRead(filesRead) {}
 
     // The picture in the file at `path`, its bytes kept when the caller asked for them.
-    std::optional<QImage> read(const QString& path) {
-        if (!m_filesRead) return imagefile::read(path);
-        QByteArray bytes;
-        std::optional<QImage> picture = imagefile::read(path, &bytes);
-        if (!bytes.isNull()) m_filesRead->insert(path, bytes);
-        return picture;
-    }
+    std::optional<QImage> read(const QString& path) { return keepingBytes(path, imagefile::read); }
 
     // The same, the picture left in its file to be decoded when first needed where it can be.
     std::optional<SharedEncodedPicture> readLater(const QString& path) {
-        if (!m_filesRead) return imagefile::readLater(path);
-        QByteArray bytes;
-        std::optional<SharedEncodedPicture> picture = imagefile::readLater(path, &bytes);
-        if (!bytes.isNull()) m_filesRead->insert(path, bytes);
-        return picture;
+        return keepingBytes(path, imagefile::readLater);
     }
 
     // The file `name` from the skin, else from the default skin; empty when in neither.
@@ -48,6 +38,16 @@ public:
     }
 
 private:
+    template <class Picture>
+    std::optional<Picture> keepingBytes(const QString& path,
+                                        std::optional<Picture> (*read)(const QString&,
+                                                                       QByteArray*)) {
+        QByteArray bytes;
+        std::optional<Picture> picture = read(path, m_filesRead ? &bytes : nullptr);
+        if (!bytes.isNull()) m_filesRead->insert(path, bytes);
+        return picture;
+    }
+
     QHash<QString, QByteArray>* m_filesRead;
 };
 
