@@ -9,7 +9,7 @@ namespace {
 
 // The built-in texts are the program's French wording exactly as users have always seen it,
 // misspellings included.
-constexpr std::array<Key, 225> kKeys{{
+constexpr auto kKeys = std::to_array<Key>({
     // Tabs and the two stepping buttons.
     {"Onglet01", "Acceuil", false},
     {"Onglet02", "Etape 01", false},
@@ -259,7 +259,7 @@ constexpr std::array<Key, 225> kKeys{{
     {"CMD68", "Trelvane SCDS1 (Editeur skin.ini)", false, true},
     // The export button of "Etape Final", for skins shared as archives.
     {"CMD69", "Exporter en .zip...", false, true},
-}};
+});
 
 const QHash<QString, int>& indexTable() {
     static const QHash<QString, int> table = [] {
