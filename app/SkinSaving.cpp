@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -82,22 +83,60 @@ bool SkinSaving::SkinSaver() {
     switch (result.outcome) {
         case skinsaver::Outcome::Done:
             m_skin.markSaved();
-            emit saved(state.SaveFolder + state.SaveSkinName);
+            emit saved(result.folder);
             prompts::notify(&main, messageTitle(), text(u"Code01020"));
             return true;
         case skinsaver::Outcome::Refused:
             prompts::notify(&main, messageTitle(), text(u"Code01009"));
             break;
-        case skinsaver::Outcome::Failed:
+        case skinsaver::Outcome::Failed: {
             // The stage as the editor has always named it, then the file and the system's
-            // reason, so that a full card or a refused folder can be told apart.
+            // reason, so that a full card or a refused folder can be told apart, then what is
+            // left where the skin was going.
+            const QString left = result.swapped     ? text(u"Code01064")
+                                 : result.replacing ? text(u"Code01054").arg(result.folder)
+                                                    : text(u"Code01055").arg(result.folder);
             prompts::notify(
                 &main, messageTitle(),
                 text(u"Code01011") + QStringLiteral(" :") +
                     text(skinsaver::stageKey(result.stage)) +
-                    (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()));
+                    (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()) +
+                    u'\n' + left);
+            break;
+        }
+        case skinsaver::Outcome::BadName:
+        case skinsaver::Outcome::ReadOnly:
+        case skinsaver::Outcome::NoRoom:
+            tellRefusal(result);
             break;
     }
+    return false;
+}
+
+void SkinSaving::tellRefusal(const skinsaver::Result& result) {
+    QString message;
+    const QLocale locale;
+    switch (result.outcome) {
+        case skinsaver::Outcome::BadName:
+            message = text(u"Code01058").arg(result.name, text(skinsaver::ruleKey(result.rule)));
+            break;
+        case skinsaver::Outcome::ReadOnly:
+            message = text(u"Code01056").arg(result.folder);
+            break;
+        case skinsaver::Outcome::NoRoom:
+            message = text(u"Code01057").arg(locale.formattedDataSize(result.needed),
+                                             locale.formattedDataSize(result.available));
+            break;
+        default:
+            return;
+    }
+    prompts::notify(&m_main, messageTitle(), message);
+}
+
+bool SkinSaving::mayWrite(const QString& destination, const QString& name) {
+    const skinsaver::Result checked = skinsaver::check(m_skin, destination, name);
+    if (checked.outcome == skinsaver::Outcome::Done) return true;
+    tellRefusal(checked);
     return false;
 }
 
@@ -115,7 +154,7 @@ bool SkinSaving::saveInto(const QString& folder) {
     Lanceur& main = m_main;
     const bool enabled = main.isEnabled();
     main.setEnabled(false);
-    const bool saved = saveAndHideProgress();
+    const bool saved = mayWrite(state.SaveFolder, state.SaveSkinName) && saveAndHideProgress();
     main.setEnabled(enabled);
     return saved;
 }
@@ -130,7 +169,10 @@ void SkinSaving::saveToCollection() {
     WorkingState& state = m_state;
     main.setEnabled(false);
     state.SaveFolder = state.paths.userCollection();
-    if (state.paths.makeUserFolder(state.SaveFolder)) {
+    const QString title = m_skin.text(QStringLiteral("Title"));
+    if (!mayWrite(state.SaveFolder, title)) {
+        // Nothing is asked or written for a name the card refuses or a volume that cannot take it.
+    } else if (state.paths.makeUserFolder(state.SaveFolder)) {
         saveUnderTitle();
     } else if (prompts::askYesNo(&main, messageTitle(),
                                  text(u"Code01047") + u'\n' + text(u"Code01032") + u'\n' +
@@ -159,7 +201,9 @@ void SkinSaving::saveToCard() {
             isFolder(foundSkins) ? foundSkins : withSlash(shell) + QStringLiteral("skin");
         state.SaveFolder = withSlash(skins);
 
-        if (isFolder(skins)) {
+        if (!mayWrite(state.SaveFolder, m_skin.text(QStringLiteral("Title")))) {
+            // A locked card, a full one or a name it cannot hold: said before anything is asked.
+        } else if (isFolder(skins)) {
             if (prompts::askYesNo(
                     &main, messageTitle(),
                     text(u"Code01035") + u'\n' + text(u"Code01036") + u'\n' + state.SaveFolder))
@@ -192,7 +236,7 @@ void SkinSaving::saveAs() {
         const QFileInfo picked(*chosen);
         state.SaveSkinName = picked.fileName();
         state.SaveFolder = withSlash(picked.path());
-        saveAndHideProgress();
+        if (mayWrite(state.SaveFolder, state.SaveSkinName)) saveAndHideProgress();
     }
     main.setEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/skin/SkinSaver.h"
 #include "core/skinini/SkinIniWriter.h"
 
 class CardDrives;
@@ -46,6 +47,13 @@ private:
     // Runs the saver under the skin's title and hides the progress bar afterwards.
     void saveUnderTitle();
     bool saveAndHideProgress();
+
+    // The checks made before anything is asked or written: a name the card cannot hold, a
+    // read-only volume, too little room. False, with the user told why, when the skin cannot
+    // be written there.
+    bool mayWrite(const QString& destination, const QString& name);
+    // Says why a save was refused before it began.
+    void tellRefusal(const skinsaver::Result& result);
 
     QString text(QStringView key) const;
     QString messageTitle() const;

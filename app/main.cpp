@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <cstdio>
@@ -6,6 +7,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Editor.h"
+#include "core/archive/SkinArchive.h"
+#include "core/state/PrivateFolder.h"
 #include "core/state/RuntimeFolder.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/EditorWindow.h"
@@ -84,5 +87,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIntValue("TRELVANE_QUIT_AFTER_FIRST_PAINT") == 1)
         editor.lanceur().installEventFilter(&quitter);
     editor.showMainWindow();
+    // What editors killed or crashed earlier left in the temporary folder goes, once the window
+    // is up.
+    QTimer::singleShot(0, [] { PrivateFolder::removeAbandoned(SkinArchive::workFolderPrefix); });
     return application.exec();
 }

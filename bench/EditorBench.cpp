@@ -15,6 +15,8 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QProcessEnvironment>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
@@ -304,23 +306,47 @@ BENCHMARK_CAPTURE(DecodeSkinFiles, sample, Folder::Sample)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The sample skin saved whole into a folder, again and again over itself.
-void SaveSkin(benchmark::State& state) {
+// The sample skin saved whole into a folder, again and again over itself: on the machine's own
+// disk, or on a small card-like volume (a tmpfs of 16 MiB mounted for the run, as root; the
+// folder TRELVANE_BENCH_CARD names instead when set).
+void SaveSkin(benchmark::State& state, bool card) {
     const Skin& skin = sampleDocument();
     const QTemporaryDir dir;
+    QString folder = dir.path();
+    bool mounted = false;
+    if (card) {
+        folder = qEnvironmentVariable("TRELVANE_BENCH_CARD");
+        if (folder.isEmpty()) {
+            folder = dir.path();
+            mounted = QProcess::execute(QStringLiteral("mount"),
+                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                         QStringLiteral("-o"), QStringLiteral("size=16m"),
+                                         QStringLiteral("trelvane-bench"), folder}) == 0;
+            if (!mounted) {
+                state.SkipWithError("no card-like volume: run as root, or set TRELVANE_BENCH_CARD");
+                return;
+            }
+        }
+    }
+    auto unmount = qScopeGuard([&] {
+        if (mounted) QProcess::execute(QStringLiteral("umount"), {folder});
+    });
     skinsaver::Questions questions;
     questions.replaceFolder = [] { return true; };
     questions.replaceIni = [](const QString&) { return true; };
     for (auto _ : state) {
         const skinsaver::Result result = skinsaver::save(
-            skin, dir.path() + u'/', QStringLiteral("Saved"), skinini::Layout::SP4, questions);
+            skin, folder + u'/', QStringLiteral("Saved"), skinini::Layout::SP4, questions);
         if (result.outcome != skinsaver::Outcome::Done) {
             state.SkipWithError("the skin could not be saved");
             break;
         }
     }
 }
-BENCHMARK(SaveSkin)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveSkin, folder, false)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveSkin, card, true)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The floor of a save: the same bitmaps written with QImage::save as BMP, the same skin.ini
 // bytes written, the same jingles copied; nothing else.
@@ -723,8 +749,10 @@ std::vector<benchsummary::Row> summaryRows() {
          cpu("LoadSkinEditor/sample"),
          {cpu("DecodeSkinFiles/sample")},
          atMost(1.2)},
-        {"save whole skin, CPU", cpu("SaveSkin"), {cpu("WriteSameFiles")}, atMost(1.2)},
-        {"save whole skin, wall time", real("SaveSkin"), {real("WriteSameFiles")}, none},
+        {"save whole skin, CPU", cpu("SaveSkin/folder"), {cpu("WriteSameFiles")}, atMost(1.2)},
+        {"save whole skin, wall time", real("SaveSkin/folder"), {real("WriteSameFiles")}, none},
+        {"save whole skin to a card-like volume, CPU", cpu("SaveSkin/card"), {}, none},
+        {"save whole skin to a card-like volume, wall time", real("SaveSkin/card"), {}, none},
         {"keystroke in a colour field, no repaint", cpu("Keystroke/field_only"), {}, none},
         {"keystroke, three previews rendered whole",
          cpu("Keystroke/three_previews_whole"),

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLocale>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -129,6 +130,34 @@ QString englishStage(skinsaver::Stage stage) {
     return {};
 }
 
+// Why a save did not write the skin folder `dest`, and what is left there.
+QString saveProblem(const skinsaver::Result& result, const QString& dest) {
+    const QLocale c = QLocale::c();
+    switch (result.outcome) {
+        case skinsaver::Outcome::ReadOnly:
+            return QStringLiteral("\"%1\" lies on a read-only volume; nothing was written")
+                .arg(dest);
+        case skinsaver::Outcome::NoRoom:
+            return QStringLiteral("the skin needs %1 and the volume of \"%2\" has %3 free; "
+                                  "nothing was written")
+                .arg(c.formattedDataSize(result.needed), dest,
+                     c.formattedDataSize(result.available));
+        case skinsaver::Outcome::BadName:
+            return QStringLiteral("\"%1\" cannot name a folder on the card: %2")
+                .arg(result.name, skinsaver::ruleText(result.rule));
+        default:
+            break;
+    }
+    const QString left = result.swapped ? QStringLiteral("the new skin is in place, but the "
+                                                         "volume did not confirm the write")
+                         : result.replacing
+                             ? QStringLiteral("\"%1\" is as it was").arg(dest)
+                             : QStringLiteral("no \"%1\" was made").arg(dest);
+    return QStringLiteral("could not write %1 (%2); %3")
+        .arg(result.failure.isEmpty() ? dest : result.failure.message(),
+             englishStage(result.stage), left);
+}
+
 // The format Qt writes for the extension of `file` ("jpg" -> "jpeg"); PNG for a name without
 // one; empty for an extension no writer knows.
 QByteArray formatFor(const QString& file) {
@@ -220,11 +249,21 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
             return cli::usageError(io, QStringLiteral("convert: DEST may not hold SOURCE"), &self);
     }
     const QFileInfo target(dest);
-    if (target.exists() && !target.isDir()) {
+    const skinsaver::NameRule rule = skinsaver::nameRule(target.fileName());
+    if (rule != skinsaver::NameRule::Fine)
+        return cli::usageError(io,
+                               QStringLiteral("convert: \"%1\" cannot name a folder on the card: %2")
+                                   .arg(target.fileName(), skinsaver::ruleText(rule)),
+                               &self);
+    // A folder whose name differs only in letter case is the same folder on the card.
+    const QString standing =
+        filelookup::findNoCase(asFolder(target.absolutePath()), target.fileName());
+    const QFileInfo existing(standing.isEmpty() ? dest : standing);
+    if (existing.exists() && !existing.isDir()) {
         io.err << cli::programName << ": convert: \"" << dest << "\" is a file\n";
         return cli::Failure;
     }
-    if (target.isDir() && !parsed.flags.contains(QStringLiteral("--replace"))) {
+    if (existing.isDir() && !parsed.flags.contains(QStringLiteral("--replace"))) {
         io.err << cli::programName << ": convert: \"" << dest
                << "\" exists; give --replace to write over it\n";
         return cli::Failure;
@@ -235,20 +274,16 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
     Skin skin;
     reportUnread(openSkin(skin, skinSource.folder(), defaults), QStringLiteral("convert"), io);
     QDir().mkpath(target.absolutePath());
-    // A folder written over gets the "ico" folder it lacks (the saver makes none when
-    // replacing); one standing under another letter case is the same folder on the card.
-    if (target.isDir() && filelookup::findNoCase(asFolder(dest), QStringLiteral("ico")).isEmpty())
-        QDir().mkdir(asFolder(dest) + QStringLiteral("ico"));
 
+    // DEST is written whole beside where it goes and swapped in: a run that fails or is stopped
+    // leaves the old DEST whole, or no DEST.
     skinsaver::Questions questions;
     questions.replaceFolder = [] { return true; };
     questions.replaceIni = [](const QString&) { return true; };
     const skinsaver::Result result = skinsaver::save(skin, asFolder(target.absolutePath()),
                                                      target.fileName(), *layout, questions);
     if (result.outcome != skinsaver::Outcome::Done) {
-        io.err << cli::programName << ": convert: could not write "
-               << (result.failure.isEmpty() ? dest : result.failure.message()) << " ("
-               << englishStage(result.stage) << ")\n";
+        io.err << cli::programName << ": convert: " << saveProblem(result, dest) << "\n";
         return cli::Failure;
     }
     io.out << source << " -> " << dest << "\n";
@@ -384,8 +419,10 @@ int pack(const cli::Command& self, const QStringList& arguments, cli::Streams& i
         return cli::usageError(io, QStringLiteral("pack: OUT must end in .zip"), &self);
     const auto name = parsed.values.constFind(QStringLiteral("--name"));
     if (name != parsed.values.constEnd() && !skinsaver::canNameFolder(*name))
-        return cli::usageError(
-            io, QStringLiteral("pack: \"%1\" is no name a folder can take").arg(*name), &self);
+        return cli::usageError(io,
+                               QStringLiteral("pack: \"%1\" cannot name a folder on the card: %2")
+                                   .arg(*name, skinsaver::ruleText(skinsaver::nameRule(*name))),
+                               &self);
 
     cli::SkinSource source;
     if (!source.open(given, skinOption(parsed), QStringLiteral("pack"), io))
@@ -410,7 +447,9 @@ int pack(const cli::Command& self, const QStringList& arguments, cli::Streams& i
                                    : skinpack::nameFor(source.folder(), source.name());
     if (!skinsaver::canNameFolder(folderName)) {
         io.err << cli::programName << ": pack: the skin's name \"" << folderName
-               << "\" is no name a folder can take; give one with --name\n";
+               << "\" cannot name a folder on the card: "
+               << skinsaver::ruleText(skinsaver::nameRule(folderName))
+               << "; give one with --name\n";
         return cli::Failure;
     }
 

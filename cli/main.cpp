@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "cli/Command.h"
+#include "core/archive/SkinArchive.h"
+#include "core/archive/SkinPack.h"
+#include "core/state/PrivateFolder.h"
 #include "core/state/RuntimeFolder.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(cli::programName));
+    // The private folders of runs killed part-way (an archive unpacked, a skin saved to be
+    // zipped) go at the next run.
+    PrivateFolder::removeAbandoned(QString::fromLatin1(SkinArchive::workFolderPrefix));
+    PrivateFolder::removeAbandoned(QString::fromLatin1(skinpack::workFolderPrefix));
     QTextStream out(stdout);
     QTextStream err(stderr);
     cli::Streams io{out, err};

@@ -30,6 +30,7 @@ PACKAGES=(
     lintian                                    # package test: the .deb as Debian checks its own
     libarchive-dev                             # skin archives: read (zip, 7z, rar, tar) and zip
     zip unzip p7zip-full                       # tests: archives made by the archiving programs
+    strace                                     # tests: faults injected into a save
 )
 
 missing=()

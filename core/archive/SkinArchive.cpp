@@ -1,5 +1,7 @@
 #include "core/archive/SkinArchive.h"
 
+#include "core/state/PrivateFolder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -470,7 +471,7 @@ bool SkinArchive::open(const QString& archivePath, const Limits& limits,
     }
     const QString parent = workFolder.isEmpty() ? QDir::tempPath() : workFolder;
     auto folder =
-        std::make_unique<QTemporaryDir>(parent + QStringLiteral("/trelvane-archive-XXXXXX"));
+        std::make_unique<PrivateFolder>(QString::fromLatin1(workFolderPrefix), parent);
     if (!folder->isValid()) {
         m_error = QStringLiteral("no temporary folder could be made to unpack \"%1\": %2")
                       .arg(archivePath, folder->errorString());

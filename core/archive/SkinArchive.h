@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-class QTemporaryDir;
+class PrivateFolder;
 
 // A skin as people share it: a .zip, .7z, .rar or .tar (.gz, .bz2, .xz) archive holding a skin
 // folder somewhere inside. The archive is unpacked into a private temporary folder, and each of
@@ -58,6 +58,9 @@ public:
 
     // The file names opened as archives, for file dialogs and drops: "*.zip", "*.7z", "*.rar",
     // "*.tar", "*.tar.gz", "*.tgz", "*.tar.bz2", "*.tbz2", "*.tar.xz", "*.txz".
+    // The private folders archives are unpacked into start so ("trelvane-archive-XXXXXX").
+    static constexpr const char* workFolderPrefix = "trelvane-archive-";
+
     static QStringList nameFilters();
     // True when `path` ends in one of those names, letter case aside. open() does not need it:
     // it reads the archive's kind from its content.
@@ -108,5 +111,5 @@ private:
     QString m_error;
     QList<Skipped> m_skipped;
     QStringList m_skins;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<PrivateFolder> m_folder;
 };

@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "core/archive/LibArchive.h"
@@ -14,6 +13,7 @@
 #include "core/skin/Skin.h"
 #include "core/skin/SkinRender.h"
 #include "core/skinini/ColourTable.h"
+#include "core/state/PrivateFolder.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
@@ -100,7 +100,8 @@ QString Result::message() const {
         case Problem::None:
             return {};
         case Problem::Name:
-            return QStringLiteral("\"%1\" is no name a folder can take").arg(failure.path);
+            return QStringLiteral("\"%1\" cannot name a folder on the card: %2")
+                .arg(failure.path, failure.reason);
         case Problem::Save:
             return QStringLiteral("could not save the skin to pack it: %1").arg(failure.message());
         case Problem::Zip:
@@ -127,10 +128,10 @@ Result pack(const Skin& skin, const QString& name, skinini::Layout layout, const
     Result result;
     if (!skinsaver::canNameFolder(name)) {
         result.problem = Problem::Name;
-        result.failure = {name, QStringLiteral("no name a folder can take")};
+        result.failure = {name, skinsaver::ruleText(skinsaver::nameRule(name))};
         return result;
     }
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/trelvane-pack-XXXXXX"));
+    PrivateFolder work(QString::fromLatin1(workFolderPrefix));
     if (!work.isValid()) {
         result.problem = Problem::Save;
         result.failure = {work.path(), work.errorString()};

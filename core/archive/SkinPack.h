@@ -17,6 +17,8 @@ namespace skinpack {
 
 // The picture laid beside skin.ini.
 inline constexpr auto previewFile = "preview.png";
+// The private folders a skin is saved into to be zipped start so ("trelvane-pack-XXXXXX").
+inline constexpr auto workFolderPrefix = "trelvane-pack-";
 
 // What stopped a pack.
 enum class Problem {

@@ -1,6 +1,7 @@
 #include "core/skin/SafeWrite.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -222,6 +223,76 @@ bool copyFile(const QString& source, const QString& target, Failure* failure) {
     const bool copied = batch.copyFile(source, target) && batch.commit();
     if (failure) *failure = batch.failure();
     return copied;
+}
+
+namespace {
+
+// Fills the new file `path` with `fill`; a file `fill` could not complete is removed.
+bool writeNew(const QString& path, Failure* failure,
+              const std::function<bool(QFile& out, QString& readProblem)>& fill) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (failure) *failure = {path, out.errorString()};
+        return false;
+    }
+    QString readProblem;
+    const bool filled = fill(out, readProblem);
+    const bool complete = filled && out.flush();
+    QString reason = out.error() != QFileDevice::NoError ? out.errorString() : QString();
+    out.close();
+    if (reason.isEmpty() && out.error() != QFileDevice::NoError) reason = out.errorString();
+    if (complete && reason.isEmpty()) return true;
+    QFile::remove(path);
+    if (failure) {
+        if (!readProblem.isEmpty())
+            *failure = {QString(), readProblem};
+        else
+            // A write the test switch cut short reads as the full card it stands for.
+            *failure = {path, reason.isEmpty() ? systemReason(filled ? EIO : ENOSPC) : reason};
+    }
+    return false;
+}
+
+}  // namespace
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, Failure* failure) {
+    return writeNew(path, failure, [&bytes](QFile& out, QString&) {
+        qint64 written = 0;
+        return put(out, bytes.constData(), bytes.size(), written);
+    });
+}
+
+bool copyToNewFile(const QString& source, const QString& target, Failure* failure) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (failure) *failure = {source, in.errorString()};
+        return false;
+    }
+    const bool copied = writeNew(target, failure, [&in](QFile& out, QString& readProblem) {
+        char buffer[64 * 1024];
+        qint64 written = 0;
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n < 0) readProblem = in.errorString();
+            if (n < 0 || (n > 0 && !put(out, buffer, n, written))) return false;
+            if (n == 0) return true;
+        }
+    });
+    if (!copied && failure && failure->path.isEmpty()) failure->path = source;
+    return copied;
+}
+
+bool flushTree(const QString& folder, Failure* failure) {
+    QStringList paths{folder};
+#ifndef Q_OS_LINUX
+    // Without a flush of the whole file system, each file is flushed on its own.
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+#endif
+    if (flushToDisk(paths)) return true;
+    if (failure) *failure = {folder, systemReason(errno)};
+    return false;
 }
 
 bool replaceLinkedFolder(const QString& folder, Failure* failure) {

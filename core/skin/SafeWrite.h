@@ -73,6 +73,17 @@ bool writeFile(const QString& path, const QByteArray& bytes, Failure* failure = 
 // Copies the file `source` to `target`, in the same way.
 bool copyFile(const QString& source, const QString& target, Failure* failure = nullptr);
 
+// Writes `bytes` as the new file `path`, which must not exist yet (a folder being filled that
+// nobody else reads, such as a skin written beside the one it will replace). False, with
+// `failure` filled and nothing left at `path`, when it could not be written. Nothing is flushed:
+// flushTree() brings a whole folder to the disk at once.
+bool writeNewFile(const QString& path, const QByteArray& bytes, Failure* failure = nullptr);
+// Copies the file `source` as the new file `target`, in the same way.
+bool copyToNewFile(const QString& source, const QString& target, Failure* failure = nullptr);
+// Brings every file below `folder`, and the folder's own entries, to the disk. False, with
+// `failure` filled, when the system could not.
+bool flushTree(const QString& folder, Failure* failure = nullptr);
+
 // Makes `folder` a real folder where a symbolic link (to a folder or anything else) stands: the
 // link is removed and an empty folder made in its place. True when `folder` is a real folder
 // afterwards; false, with `failure` filled, when it could not be made or a file stands there.

@@ -259,6 +259,30 @@ constexpr auto kKeys = std::to_array<Key>({
     {"CMD68", "Trelvane SCDS1 (Editeur skin.ini)", false, true},
     // The export button of "Etape Final", for skins shared as archives.
     {"CMD69", "Exporter en .zip...", false, true},
+    // What a save of a whole skin says when it is refused before it begins, and what it left
+    // when it failed.
+    {"Code01054", "Le skin %1 est tel qu'il était.", false, true},
+    {"Code01055", "Aucun dossier %1 n'a été créé.", false, true},
+    {"Code01056", "Le volume de destination est en lecture seule : rien n'a été écrit dans %1.",
+     false, true},
+    {"Code01057",
+     "Le skin ne tient pas sur le volume de destination : il lui faut %1, le volume n'a que %2 de "
+     "libre. Rien n'a été écrit.",
+     false, true},
+    {"Code01058", "Le nom « %1 » ne peut pas nommer un dossier sur la carte : %2.", false, true},
+    {"Code01059", "il est vide, « . » ou « .. »", false, true},
+    {"Code01060",
+     "il contient un caractère qu'un nom de dossier ne peut pas contenir (\\ / : ? \" < > |, "
+     "l'astérisque) ou un caractère de contrôle",
+     false, true},
+    {"Code01061", "il se termine par un point ou une espace", false, true},
+    {"Code01062",
+     "c'est un nom que le système garde pour un périphérique (CON, PRN, AUX, NUL, COM1 à COM9, "
+     "LPT1 à LPT9)",
+     false, true},
+    {"Code01063", "il compte plus de 255 caractères", false, true},
+    {"Code01064", "Le nouveau skin est en place, mais le volume n'a pas confirmé l'écriture.", false,
+     true},
 });
 
 const QHash<QString, int>& indexTable() {

@@ -89,6 +89,18 @@ QByteArray readFile(const QString& path) {
 }
 
 // Everything below `root`: each entry's path with its size, time and content hash.
+// The files under `root` with their bytes: a skin folder compared byte for byte.
+QMap<QString, QByteArray> contents(const QString& root) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
 QMap<QString, QString> snapshot(const QString& root) {
     QMap<QString, QString> entries;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -455,6 +467,8 @@ private slots:
         QTest::newRow("unknown layout")
             << QStringList{"convert", "SKIN", "out/a", "--layout", "sp5"} << 2;
         QTest::newRow("into its own source") << QStringList{"convert", "SKIN", "SKIN/inner"} << 2;
+        QTest::newRow("into its own source, named from the working folder")
+            << QStringList{"convert", "refusing", "refusing/new"} << 2;
         QTest::newRow("onto its own source")
             << QStringList{"convert", "SKIN", "SKIN", "--replace"} << 2;
         QTest::newRow("source is no folder")
@@ -611,7 +625,114 @@ private slots:
         const Run result = run({"convert", source, dest, "--replace"});
         QCOMPARE(result.status, 1);
         QCOMPARE(result.errors, "trelvane-cli: convert: could not write " + dest +
-                                    "/ico: a file stands where the folder ico should be (icons)\n");
+                                    "/ico: a file stands where the folder ico should be (icons); \"" +
+                                    dest + "\" is as it was\n");
+    }
+
+    // A convert that fails or is killed part-way, faults injected into the system calls of the
+    // real program: DEST is the old skin whole, or there is none, never a mix; once killed, the
+    // next convert to that folder settles what was left and writes the new skin whole.
+    void convertIsAllOrNothing_data() {
+        QTest::addColumn<bool>("withOld");
+        QTest::addColumn<QString>("inject");  // strace's injection
+        QTest::addColumn<bool>("killed");
+        const QString renames = "inject=rename,renameat,renameat2:error=EIO";
+        for (bool withOld : {false, true}) {
+            const char* const over = withOld ? "over an old DEST: " : "a new DEST: ";
+            for (int write : {10, 25})
+                QTest::addRow("%sthe card fills up at write %d", over, write)
+                    << withOld << QString("inject=write:error=ENOSPC:when=%1").arg(write) << false;
+            // A new DEST takes its place in one rename; an old one first moves aside, then the
+            // user's files move into the new one.
+            QTest::addRow("%sthe first rename fails", over) << withOld << renames + ":when=1" << false;
+            QTest::addRow("%skilled at the first rename", over)
+                << withOld << renames + ":signal=KILL:when=1" << true;
+        }
+        QTest::addRow("over an old DEST: the second rename fails")
+            << true << renames + ":when=2" << false;
+        QTest::addRow("over an old DEST: killed at the second rename")
+            << true << renames + ":signal=KILL:when=2" << true;
+    }
+    void convertIsAllOrNothing() {
+#ifdef Q_OS_WIN
+        QSKIP("faults are injected with strace");
+#endif
+        QFETCH(bool, withOld);
+        QFETCH(QString, inject);
+        QFETCH(bool, killed);
+        if (QStandardPaths::findExecutable("strace").isEmpty()) QSKIP("strace is not installed");
+        const QString source = brokenSkin("atomic-source");
+        const QString parent = dir.filePath("atomic");
+        QDir(parent).removeRecursively();
+        QVERIFY(QDir().mkpath(parent));
+        const QString dest = parent + "/Dest";
+        if (withOld) {
+            QVERIFY(copyTree(qEnvironmentVariable("TRELVANE_SOURCE_DATA") + "/Collection/Minuit",
+                             dest));
+            writeFile(dest + "/mine.txt", "the user's own");
+        }
+        const QMap<QString, QByteArray> before = contents(dest);
+        // The new skin as a run without faults writes it.
+        const QString reference = dir.filePath("atomic-reference");
+        QDir(reference).removeRecursively();
+        QCOMPARE(run({"convert", source, reference}).status, 0);
+        // Over an old DEST, the files the skin does not write stay (the user's, GIF companions).
+        QMap<QString, QByteArray> after = contents(reference);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            bool written = false;
+            for (const QString& file : contents(reference).keys())
+                written = written || file.compare(it.key(), Qt::CaseInsensitive) == 0;
+            if (!written) after.insert(it.key(), it.value());
+        }
+        QVERIFY(!withOld || after.value("mine.txt") == "the user's own");
+
+        const QStringList strace{"strace", "-f", "-o", "/dev/null", "-e", inject};
+        const Run result =
+            run({"convert", source, dest, "--replace"}, QProcessEnvironment::systemEnvironment(),
+                strace);
+        if (!killed) {
+            QCOMPARE(result.status, 1);
+            QVERIFY2(result.errors.contains(withOld ? "\"" + dest + "\" is as it was"
+                                                    : "no \"" + dest + "\" was made"),
+                     qPrintable(result.errors));
+            QCOMPARE(contents(dest), before);
+            QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     withOld ? QStringList{"Dest"} : QStringList());
+        } else {
+            QCOMPARE(result.status, -1);  // it never ended by itself
+        }
+        // The next convert settles what a killed one left, then writes DEST whole.
+        QCOMPARE(run({"convert", source, dest, "--replace"}).status, 0);
+        QCOMPARE(contents(dest), after);
+        QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Dest"});
+    }
+
+    // A DEST the card cannot hold as a folder's name is refused before anything is written.
+    void convertRefusesNamesTheCardCannotHold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("colon") << "Nuit:2" << "a character no folder name may hold";
+        QTest::newRow("star") << "Nuit*" << "a character no folder name may hold";
+        QTest::newRow("trailing dot") << "Nuit." << "ends with a dot or a space";
+        QTest::newRow("trailing space") << "Nuit " << "ends with a dot or a space";
+        QTest::newRow("device") << "CON" << "device";
+        QTest::newRow("device with an extension") << "lpt1.skin" << "device";
+    }
+    void convertRefusesNamesTheCardCannotHold() {
+        QFETCH(QString, name);
+        QFETCH(QString, rule);
+        const QString source = defaultSkin("naming-source");
+        const QString parent = dir.filePath("naming");
+        QDir(parent).removeRecursively();
+        QVERIFY(QDir().mkpath(parent));
+        const Run result = run({"convert", source, parent + u'/' + name});
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.errors.contains("cannot name a folder on the card: ") &&
+                     result.errors.contains(rule),
+                 qPrintable(result.errors));
+        QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // The drop-down menu picture of the source is kept; skin.ini and the rest as always.
@@ -1082,7 +1203,7 @@ private slots:
         QCOMPARE(result.status, status);
         if (status != 0) {
             QVERIFY(!QFileInfo::exists(zip));
-            QVERIFY2(result.errors.contains(status == 1 ? "--name" : "no name a folder can take"),
+            QVERIFY2(result.errors.contains(status == 1 ? "--name" : "cannot name a folder on the card"),
                      qPrintable(result.errors));
             return;
         }

@@ -132,51 +132,6 @@ private slots:
                  readAll(l.skin.jingle(Skin::Jingle::Startup)));
     }
 
-    // Putting the files in place fails part-way (a card pulled out once every file was
-    // written): the files put in place before the failure are new, the later ones untouched,
-    // no temporary file remains, and the stage of the file that failed is named.
-    void aCommitThatFailsPartWayKeepsTheWriteOrder() {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + QStringLiteral("/S/");
-        QVERIFY(copyMinuit(folder));
-        const QMap<QString, QByteArray> before = snapshot(folder);
-
-        Loaded l;
-        l.load(sourceData(QStringLiteral("Collection/Ambre/")));
-        int steps = 0;
-        skinsaver::Questions questions;
-        questions.replaceFolder = [] { return true; };
-        questions.replaceIni = [](const QString&) { return true; };
-        questions.advance = [&](int n) {
-            steps += n;
-            // Every file is in its temporary file now; "sdspeed.bmp" turns into a folder that
-            // no file can replace.
-            if (steps == skinsaver::totalSteps - 4) {  // skin.ini written
-                QFile::remove(folder + QStringLiteral("sdspeed.bmp"));
-                QDir().mkpath(folder + QStringLiteral("sdspeed.bmp/inside"));
-            }
-        };
-        const skinsaver::Result result = skinsaver::save(
-            l.skin, dir.path() + u'/', QStringLiteral("S"), skinini::Layout::SP4, questions);
-        QCOMPARE(result.outcome, skinsaver::Outcome::Failed);
-        QCOMPARE(result.stage, skinsaver::Stage::Commands);
-        QCOMPARE(result.failure.path, folder + QStringLiteral("sdspeed.bmp"));
-        QVERIFY(!result.failure.reason.isEmpty());
-
-        // Written before it: the screens, the icons and the command bitmaps up to "sb_part".
-        for (const char* file :
-             {"logo.bmp", "desktop.bmp", "ico/wav.bmp", "ADD.bmp", "sb_part.bmp"})
-            QVERIFY2(readAll(folder + QString::fromLatin1(file)) != before.value(file), file);
-        // After it: left as they were.
-        for (const char* file : {"SETPATCH.bmp", "wait.bmp", "skin.ini", "startup.mp3"})
-            QVERIFY2(readAll(folder + QString::fromLatin1(file)) == before.value(file), file);
-        QDir(folder + QStringLiteral("sdspeed.bmp")).removeRecursively();
-        QMap<QString, QByteArray> after = snapshot(folder);
-        QStringList expected = before.keys();
-        expected.removeAll(QStringLiteral("sdspeed.bmp"));
-        QCOMPARE(after.keys(), expected);  // no temporary file left
-    }
-
     // Links standing in the destination folder, as in a skin from a stranger: each is replaced by
     // the file or folder written, and what they point to is never written.
     void linksInTheDestinationAreReplacedNotFollowed() {

@@ -144,7 +144,7 @@ private slots:
         const skinpack::Result result = skinpack::pack(skin, name, skinini::Layout::SP4, zip);
         QCOMPARE(result.problem, skinpack::Problem::Name);
         QVERIFY(!result.written());
-        QVERIFY2(result.message().contains("no name a folder can take"),
+        QVERIFY2(result.message().contains("cannot name a folder on the card"),
                  qPrintable(result.message()));
         QVERIFY(!QFileInfo::exists(zip));
     }

@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include "core/skin/SafeWrite.h"
 #include "support/EditorFixture.h"
+#include "support/Files.h"
 #include "ui/commands/LanceurCommandesIcones.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -643,100 +646,189 @@ private slots:
                              : QByteArray("own jingle"));
     }
 
-    void aTitleThatIsAPathWritesNothing_data() {
+    // A title the card cannot hold as a folder's name is refused before anything is asked or
+    // written, with the rule it breaks; the Title field keeps it, as skin.ini allows.
+    void aTitleTheCardCannotHoldWritesNothing_data() {
         QTest::addColumn<QString>("title");
-        QTest::newRow("parent") << "../Evil";
-        QTest::newRow("sub-folder") << "Sub/Evil";
-        QTest::newRow("backslash") << "Sub\\Evil";
-        QTest::newRow("dot dot") << "..";
-        QTest::newRow("dot") << ".";
-        QTest::newRow("absolute") << "<absolute>";
-        QTest::newRow("empty: the collection folder itself") << "";
+        QTest::addColumn<QString>("rule");
+        const QString separator = QStringLiteral(
+            "il contient un caractère qu'un nom de dossier ne peut pas contenir (\\ / : ? \" < > "
+            "|, l'astérisque) ou un caractère de contrôle");
+        QTest::newRow("parent") << "../Evil" << separator;
+        QTest::newRow("sub-folder") << "Sub/Evil" << separator;
+        QTest::newRow("backslash") << "Sub\\Evil" << separator;
+        QTest::newRow("colon") << "Nuit: 2" << separator;
+        QTest::newRow("question mark") << "Nuit?" << separator;
+        QTest::newRow("absolute") << "<absolute>" << separator;
+        QTest::newRow("dot dot") << ".." << "il est vide, « . » ou « .. »";
+        QTest::newRow("dot") << "." << "il est vide, « . » ou « .. »";
+        QTest::newRow("empty: the collection folder itself") << "" << "il est vide, « . » ou « .. »";
+        QTest::newRow("trailing dot") << "Nuit." << "il se termine par un point ou une espace";
+        QTest::newRow("device name")
+            << "con" << "c'est un nom que le système garde pour un périphérique (CON, PRN, AUX, "
+                        "NUL, COM1 à COM9, LPT1 à LPT9)";
     }
 
-    void aTitleThatIsAPathWritesNothing() {
+    void aTitleTheCardCannotHoldWritesNothing() {
         QFETCH(QString, title);
+        QFETCH(QString, rule);
         QTemporaryDir outside;
         Started s;
         Editor& e = *s.e;
         s.f.makeFolder(s.f.data(QStringLiteral("Collection/Sub")));
-        setTitle(e, title == u"<absolute>" ? outside.path() + QStringLiteral("/Evil") : title);
+        if (title == u"<absolute>") title = outside.path() + QStringLiteral("/Evil");
+        setTitle(e, title);
         const QMap<QString, QByteArray> before = snapshot(s.f.appFolder());
 
-        QString text;
-        answer::messageBox(QMessageBox::Ok, nullptr, &text);
+        QStringList texts(1);
+        answer::messageBox(QMessageBox::Ok, nullptr, &texts[0]);
         click(e, "CmdSaveCollection");
-        // The folder cannot be made: an empty stage, then the folder and why.
-        QVERIFY2(text.startsWith(errorText + u'\n') && text.endsWith(": no name a folder can take"),
-                 qPrintable(text));
+        QCOMPARE(texts, QStringList{QStringLiteral("Le nom « %1 » ne peut pas nommer un dossier "
+                                                   "sur la carte : %2.")
+                                        .arg(title, rule)});
         QCOMPARE(snapshot(s.f.appFolder()), before);
         QVERIFY(QDir(outside.path()).isEmpty());
+        QCOMPARE(e.lanceur().control<QLineEdit>(QStringLiteral("Title"))->text(), title);
         QVERIFY(e.lanceur().isEnabled());
     }
 
-    void aWriteFailureNamesItsStage_data() {
-        QTest::addColumn<QString>("blocker");  // a folder standing where a file must go
-        QTest::addColumn<bool>("withIco");
-        QTest::addColumn<bool>("iniQuestion");
+    // A folder of the user's standing where the skin writes a file stops the save before
+    // anything is written: the message names the stage, the entry and why, and says the skin is
+    // as it was.
+    void aFolderWhereAFileGoesNamesItsStage_data() {
+        QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("stage");
-        QTest::addColumn<QString>("written");     // the last file before the failure
-        QTest::addColumn<QString>("notWritten");  // the first one after it
-        QTest::addColumn<int>("progressValue");
-        QTest::newRow("screen picture") << "client.bmp" << true << false << "Images des menus"
-                                        << "c_text.bmp"
-                                        << "c_file.bmp" << 2;
-        QTest::newRow("no ico folder") << "" << false << false << "Image Icônes"
-                                       << "scmenu.bmp"
-                                       << "ADD.bmp" << 7;
-        QTest::newRow("command bitmap") << "COPY.bmp" << true << false << "Image Commandes"
-                                        << "closebtn.bmp"
-                                        << "DEL.bmp" << 21;
-        QTest::newRow("skin.ini") << "skin.ini" << true << true << "Skin.ini"
-                                  << "wait.bmp"
-                                  << "startup.mp3" << 41;
-        QTest::newRow("jingle") << "startup.mp3" << true << false << "Audio StartUp"
-                                << "skin.ini"
-                                << "shutdown.mp3" << 42;
+        QTest::newRow("screen picture") << "client.bmp" << "Images des menus";
+        QTest::newRow("command bitmap") << "COPY.bmp" << "Image Commandes";
+        QTest::newRow("skin.ini") << "skin.ini" << "Skin.ini";
+        QTest::newRow("jingle") << "startup.mp3" << "Audio StartUp";
     }
 
-    void aWriteFailureNamesItsStage() {
+    void aFolderWhereAFileGoesNamesItsStage() {
         QFETCH(QString, blocker);
-        QFETCH(bool, withIco);
-        QFETCH(bool, iniQuestion);
         QFETCH(QString, stage);
-        QFETCH(QString, written);
-        QFETCH(QString, notWritten);
-        QFETCH(int, progressValue);
         Started s;
         Editor& e = *s.e;
-        s.f.makeFolder(s.skin());
-        if (withIco) s.f.makeFolder(s.skin(QStringLiteral("ico")));
-        if (!blocker.isEmpty()) s.f.makeFolder(s.skin(blocker));
-        s.f.writeData(QStringLiteral("Collection/Bleu/") + notWritten, "old");
+        s.f.makeFolder(s.skin(QStringLiteral("ico")));
+        s.f.makeFolder(s.skin(blocker));
+        s.f.writeData(QStringLiteral("Collection/Bleu/logo.bmp"), "old");
+        const QMap<QString, QByteArray> before = snapshot(s.f.data(QStringLiteral("Collection")));
 
         QStringList texts;
-        if (iniQuestion)
-            s.saveToCollection({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok}, &texts);
-        else
-            s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
-        // The stage, then the file that could not be written and the system's reason, as Qt
-        // gives it for a new file in that missing folder: on Linux Qt words it in the
-        // interface language, on Windows the system words it in its own.
-        const QString failed = blocker.isEmpty() ? QStringLiteral("ico/bmp.bmp") : blocker;
-        QString reason = QStringLiteral("a folder stands where the file should be");
-        if (blocker.isEmpty()) {
-            QFile probe(s.skin(QStringLiteral("ico/probe")));
-            QVERIFY(!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-            reason = probe.errorString();
-#ifndef Q_OS_WIN
-            QCOMPARE(reason, QStringLiteral("Aucun fichier ou dossier"));
-#endif
-        }
-        QCOMPARE(texts.last(), errorText + stage + u'\n' + s.skin(failed) + ": " + reason);
-        QVERIFY(QFileInfo(s.skin(written)).isFile());
-        QCOMPARE(readAll(s.skin(notWritten)), QByteArray("old"));
-        QCOMPARE(progress(e)->value(), progressValue);
+        s.saveToCollection({QMessageBox::Yes, QMessageBox::Ok}, &texts);
+        QCOMPARE(texts.last(), errorText + stage + u'\n' + s.skin(blocker) +
+                                   ": a folder stands where the file should be\nLe skin " +
+                                   s.f.data(QStringLiteral("Collection/Bleu")) +
+                                   " est tel qu'il était.");
+        QCOMPARE(snapshot(s.f.data(QStringLiteral("Collection"))), before);
+        QCOMPARE(progress(e)->value(), 0);
         QVERIFY(progress(e)->isHidden());
+        QVERIFY(e.lanceur().isEnabled());
+    }
+
+    // A write that fails part-way (a full card) leaves the old skin whole, or no folder at all
+    // for a new one, and the message says which; the files of the old folder that the skin
+    // does not write stay, and a save that succeeds keeps them.
+    void aFailedWriteLeavesTheOldSkinWholeOrNone_data() {
+        QTest::addColumn<bool>("withOld");
+        QTest::newRow("over an old skin") << true;
+        QTest::newRow("a new skin") << false;
+    }
+
+    void aFailedWriteLeavesTheOldSkinWholeOrNone() {
+        QFETCH(bool, withOld);
+        Started s;
+        Editor& e = *s.e;
+        if (withOld) {
+            QVERIFY(copyTree(sourceData(QStringLiteral("Collection/Minuit")), s.skin()));
+            s.f.writeData(QStringLiteral("Collection/Bleu/mine.txt"), "the user's own");
+        }
+        const QMap<QString, QByteArray> before = snapshot(s.f.data(QStringLiteral("Collection")));
+        paintDistinctly(e);
+
+        auto full = qScopeGuard([] { safewrite::failWritesAfter(-1); });
+        const QMetaObject::Connection filling = QObject::connect(
+            progress(e), &QProgressBar::valueChanged, progress(e), [](int value) {
+                if (value >= 20) safewrite::failWritesAfter(100);
+            });
+        QStringList texts;
+        s.saveToCollection(withOld ? std::initializer_list<int>{QMessageBox::Yes, QMessageBox::Ok}
+                                   : std::initializer_list<int>{QMessageBox::Ok},
+                           &texts);
+        QObject::disconnect(filling);
+        safewrite::failWritesAfter(-1);
+        const QString folder = s.f.data(QStringLiteral("Collection/Bleu"));
+        QVERIFY2(texts.last().startsWith(errorText + QStringLiteral("Image Commandes\n") + folder),
+                 qPrintable(texts.last()));
+        QVERIFY2(texts.last().endsWith(withOld ? QStringLiteral("\nLe skin ") + folder +
+                                                     QStringLiteral(" est tel qu'il était.")
+                                               : QStringLiteral("\nAucun dossier ") + folder +
+                                                     QStringLiteral(" n'a été créé.")),
+                 qPrintable(texts.last()));
+        QCOMPARE(snapshot(s.f.data(QStringLiteral("Collection"))), before);
+        QCOMPARE(QDir(s.f.data(QStringLiteral("Collection")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 withOld ? QStringList{QStringLiteral("Bleu")} : QStringList());
+        QVERIFY(e.skin().isModified());
+
+        // Saved again with room: the new skin whole, the user's file kept. (The old skin.ini
+        // is asked about, as always.)
+        texts.clear();
+        s.saveToCollection(withOld ? std::initializer_list<int>{QMessageBox::Yes, QMessageBox::Yes,
+                                                                QMessageBox::Ok}
+                                   : std::initializer_list<int>{QMessageBox::Ok},
+                           &texts);
+        QCOMPARE(texts.last(), doneText);
+        QCOMPARE(readAll(s.skin(QStringLiteral("mine.txt"))),
+                 withOld ? QByteArray("the user's own") : QByteArray("<unreadable>"));
+        for (const Bitmap& b : bitmaps)
+            if (QLatin1String(b.file) != QLatin1String("submenu.bmp"))
+                QCOMPARE(QImage(s.skin(QString::fromLatin1(b.file)))
+                             .convertToFormat(QImage::Format_RGB32),
+                         box(e, b)->displayed().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A card locked read-only, or too full for the skin, is said to be so before the question
+    // that offers its folder: nothing is asked and nothing written.
+    void aLockedOrFullCardIsToldBeforeAnyQuestion() {
+        QTemporaryDir mountPoint;
+        const QString card = mountPoint.path();
+        auto run = [](const QStringList& command) {
+            return QProcess::execute(command.first(), command.mid(1)) == 0;
+        };
+        if (!run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                  QStringLiteral("-o"), QStringLiteral("size=2m"), QStringLiteral("trelvane-card"),
+                  card}))
+            QSKIP("this test needs to mount a tmpfs (root, or a user namespace that may)");
+        auto unmount = qScopeGuard([&] { run({QStringLiteral("umount"), card}); });
+        QVERIFY(QDir(card).mkpath(QStringLiteral("scshell/skin")));
+        Started s;
+        Editor& e = *s.e;
+        s.f.volumes = {{QStringLiteral("CARD"), card, true}};
+        click(e, "CmdActualiseDriverCard");
+        QTRY_COMPARE(e.cardDrives().selectedRoot(), card);
+
+        // Too full: both figures are given.
+        const qint64 room = QStorageInfo(card).bytesAvailable();
+        QVERIFY(writeBytes(card + QStringLiteral("/filler"), QByteArray(room - 64 * 1024, 'x')));
+        QStringList texts(1);
+        answer::messageBox(QMessageBox::Ok, nullptr, &texts[0]);
+        click(e, "CmdSaveDriverCard");
+        QVERIFY2(texts[0].startsWith(QStringLiteral("Le skin ne tient pas sur le volume de "
+                                                    "destination : il lui faut ")),
+                 qPrintable(texts[0]));
+        QVERIFY(QDir(card + QStringLiteral("/scshell/skin")).isEmpty());
+        QVERIFY(QFile::remove(card + QStringLiteral("/filler")));
+
+        // Locked.
+        QVERIFY(run({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                     card}));
+        answer::messageBox(QMessageBox::Ok, nullptr, &texts[0]);
+        click(e, "CmdSaveDriverCard");
+        QCOMPARE(texts[0], QStringLiteral("Le volume de destination est en lecture seule : rien "
+                                          "n'a été écrit dans %1/scshell/skin/Bleu.")
+                               .arg(card));
+        QVERIFY(QDir(card + QStringLiteral("/scshell/skin")).isEmpty());
         QVERIFY(e.lanceur().isEnabled());
     }
 };
