@@ -11,6 +11,7 @@
 #include "app/Editor.h"
 #include "core/archive/SkinArchive.h"
 #include "core/assembly/CollectionScan.h"
+#include "core/skin/FolderSwap.h"
 #include "core/state/FileLookup.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageFile.h"
@@ -65,6 +66,8 @@ void Editor::fillCollectionLists(const QList<QComboBox*>& lists, const QStringLi
 
 QStringList Editor::collectionNames() const {
     // The user's skins and the sample skins in one list; the user's own holds a shared name.
+    // A save into the collection that a crash cut short is settled before the skins are listed.
+    folderswap::recoverAll(m_state.paths.userCollection());
     return collection::mergeNames(collection::listEntries(m_state.paths.userCollection()),
                                   collection::listEntries(m_state.paths.sampleCollection()));
 }
