@@ -111,8 +111,9 @@ public:
     void openSkinFolder(const QString& folder);
     // Opens what the command line names: a skin folder or its skin.ini as a drop on the main
     // window opens them, a picture into the desktop screen as a drop on its preview imports it.
-    // False, with nothing changed, for anything else.
-    bool openPath(const QString& path);
+    // False, with nothing changed, for anything else; `problem` then says why, in English
+    // words, when the path names a file that is not read (a named pipe, a device...).
+    bool openPath(const QString& path, QString* problem = nullptr);
     // Opens a skin of the archive at `path`, asking which when it holds several. The skin is
     // unpacked into a temporary folder that lives until another skin opens or the editor ends.
     // False when the archive could not be opened (the user was told) or the choice cancelled.

@@ -4,14 +4,20 @@
 #include <QLabel>
 
 #include "app/Editor.h"
+#include "app/ReadRefusal.h"
 #include "core/archive/SkinArchive.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/Names.h"
 #include "ui/widgets/Prompts.h"
 
 bool Editor::openArchive(const QString& path) {
+    // The archive is read by its name: a named pipe or a device under an archive's name would
+    // keep the read waiting, or never end.
+    if (readrefusal::refused(m_lanceur.get(), m_state.TextTable, path, RegularFile::anySize))
+        return false;
     const QString title = QStringLiteral("Trelvane SCDS1");
     auto archive = std::make_unique<SkinArchive>();
     if (!archive->open(path)) {

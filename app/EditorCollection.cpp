@@ -9,10 +9,12 @@
 
 #include "app/CollectionThumbnails.h"
 #include "app/Editor.h"
+#include "app/ReadRefusal.h"
 #include "core/archive/SkinArchive.h"
 #include "core/assembly/CollectionScan.h"
 #include "core/skin/FolderSwap.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageFile.h"
 #include "ui/commands/LanceurCommandesIcones.h"
@@ -161,13 +163,18 @@ void Editor::openCollectionSkin(const QString& name) {
 }
 
 void Editor::openSkinFolder(const QString& folder) {
-    if (!mayLeaveSkin()) return;
     const QString own = folder.endsWith(u'/') ? folder : folder + u'/';
-    openSkin(iniOf(own), own, true);
+    const QString ini = iniOf(own);
+    // A skin.ini that is not read (a named pipe, say) leaves the skin open as it is.
+    if (readrefusal::refused(m_lanceur.get(), m_state.TextTable, ini, RegularFile::anySize)) return;
+    if (!mayLeaveSkin()) return;
+    openSkin(ini, own, true);
     emit skinOpened(own);
 }
 
 void Editor::openSkinIni(const QString& iniPath) {
+    if (readrefusal::refused(m_lanceur.get(), m_state.TextTable, iniPath, RegularFile::anySize))
+        return;
     if (!mayLeaveSkin()) return;
     const QFileInfo file(iniPath);
     openSkin(file.absoluteFilePath(), file.absolutePath() + u'/', true);

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 
 #include "app/Editor.h"
+#include "app/ReadRefusal.h"
 #include "core/archive/SkinArchive.h"
+#include "core/pictures/ImageFile.h"
 #include "core/preview/PreviewElement.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/FileDrop.h"
@@ -15,8 +18,10 @@
 
 namespace {
 
+// A skin.ini that is no regular file (a named pipe, say) is taken too: opening it says why it is
+// not read.
 bool isSkinIni(const QFileInfo& file) {
-    return file.isFile() &&
+    return file.exists() && !file.isDir() &&
            file.fileName().compare(qs(skinlayout::skinIni), Qt::CaseInsensitive) == 0;
 }
 
@@ -65,17 +70,29 @@ void Editor::wirePreviewDrops() {
         return nullptr;
     };
     new FileDrop(
-        preview, [](const QString& path) { return FileDrop::isPicture(path); },
+        preview, [](const QString& path) { return FileDrop::isPictureOrRefused(path); },
         [this, targetAt](const QString& path, QPoint at) {
             const PreviewDrop* target = targetAt(at);
-            if (!target || !FileDrop::isPicture(path)) return;
-            target->import(path);
+            if (!target) return;
+            // A file that is not read is told on this window, whichever screen it was meant for.
+            if (readrefusal::refused(m_lanceur.get(), m_state.TextTable, path,
+                                     imagefile::fileLimit()))
+                return;
+            if (FileDrop::isPicture(path)) target->import(path);
         },
         [targetAt](const QString&, QPoint at) { return targetAt(at) != nullptr; });
 }
 
-bool Editor::openPath(const QString& path) {
+bool Editor::openPath(const QString& path, QString* problem) {
     const QFileInfo file(QFileInfo(path).absoluteFilePath());
+    // A named pipe, a device or a socket is not read, whatever its name.
+    if (file.exists() && !file.isDir()) {
+        const RegularFile regular(file.filePath(), RegularFile::anySize);
+        if (!regular.isOpen()) {
+            if (problem) *problem = regular.reason();
+            return false;
+        }
+    }
     if (isSkinIni(file)) {
         openSkinIni(file.filePath());
         return true;

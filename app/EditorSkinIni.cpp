@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "app/Editor.h"
+#include "app/ReadRefusal.h"
 #include "core/colours/ColourNotation.h"
 #include "core/colours/ColourRows.h"
 #include "core/preview/SkinPreview.h"
@@ -17,6 +18,7 @@
 #include "core/skinini/SkinIniReader.h"
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "ui/ini/ColourRowLayout.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -118,6 +120,9 @@ void Editor::wireSkinIniSteps() {
             QStringLiteral("skin.ini"),
             m_state.TextTable.text(u"Code01029") + QStringLiteral(" (*.ini)"));
         if (!chosen) return;
+        // A skin.ini that is not read (a named pipe, say) changes nothing.
+        if (readrefusal::refused(m_lanceur.get(), m_state.TextTable, *chosen, RegularFile::anySize))
+            return;
         m_state.SkinIniPath = *chosen;
         Skin::Edit edit(m_skin, Skin::EditKind::Open, QStringLiteral("skin.ini"));
         SkinIniReader();

@@ -1,11 +1,12 @@
 #include "app/Jingles.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QPushButton>
 
+#include "app/ReadRefusal.h"
 #include "core/state/AppPaths.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageTexts.h"
 #include "ui/lanceur/Lanceur.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+// Whether the jingle at `path` may be handed on (to the player, or to the saver to copy): a
+// regular file within the jingles' limit.
+bool isJingleFile(const QString& path) {
+    return RegularFile(path, RegularFile::jingleLimit).isOpen();
+}
 
 }  // namespace
 
@@ -38,7 +43,7 @@ void Jingles::wire(const JingleControls& controls, Source source, std::string_vi
 
 void Jingles::take(Source source, std::string_view file, const QString& candidate) {
     Skin::Edit edit(m_skin, Skin::EditKind::Jingle);
-    if (isFile(candidate)) {
+    if (isJingleFile(candidate)) {
         m_skin.setJingle(source, candidate);
     } else {
         const QString fallback = filelookup::findFile(m_paths.defaultSkin(), qs(file));
@@ -54,13 +59,15 @@ void Jingles::import(Source source, std::string_view file) {
         prompts::openFile(&m_main, QStringLiteral("Trelvane SCDS1: ") + texts.text(u"Code01026"),
                           QString(), texts.text(u"Code01027") + QStringLiteral(" (*.mp3)"));
     if (!chosen) return;
-    // Any existing file is taken as it is: neither copied nor checked for its format.
+    // A file that is not read (a named pipe, a device, one too large) changes nothing.
+    if (readrefusal::refused(&m_main, texts, *chosen, RegularFile::jingleLimit)) return;
+    // Any other existing file is taken as it is: neither copied nor checked for its format.
     take(source, file, *chosen);
 }
 
 void Jingles::play(Source source) {
     const QString path = m_skin.jingle(source);
-    if (isFile(path)) player()->play(path);
+    if (isJingleFile(path)) player()->play(path);
 }
 
 AudioPlayer* Jingles::player() const { return m_main.player(); }

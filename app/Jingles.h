@@ -25,11 +25,13 @@ private:
     using Source = Skin::Jingle;
 
     void wire(const JingleControls& controls, Source source, std::string_view file);
-    // Makes `candidate` the source when it is a file, else the default skin's jingle when that
-    // exists, and plays whichever it took. With neither, nothing changes.
+    // Makes `candidate` the source when it is a regular file within the jingles' limit, else
+    // the default skin's jingle when that is one, and plays whichever it took. With neither,
+    // nothing changes.
     void take(Source source, std::string_view file, const QString& candidate);
     void import(Source source, std::string_view file);
-    // Plays the source's file; a path with no file behind it never reaches the player.
+    // Plays the source's file; a path with no regular file behind it (nothing, a named pipe, a
+    // device) never reaches the player.
     void play(Source source);
 
     AudioPlayer* player() const;

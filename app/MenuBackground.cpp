@@ -7,10 +7,12 @@
 #include <QSlider>
 #include <array>
 
+#include "app/ReadRefusal.h"
 #include "core/pictures/ImageFile.h"
 #include "core/skin/ScreenPlacing.h"
 #include "core/state/AppPaths.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/LanguageTexts.h"
 #include "ui/ini/LanceurINI.h"
@@ -46,7 +48,8 @@ MenuBackground::MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& path
     // preview, is imported as "Importer" imports it.
     PictureBox* working = c.working;
     new FileDrop(
-        working, [this](const QString& path) { return canImport() && FileDrop::isPicture(path); },
+        working,
+        [this](const QString& path) { return canImport() && FileDrop::isPictureOrRefused(path); },
         [this](const QString& path, QPoint) {
             if (canImport()) importFile(path);
         });
@@ -128,8 +131,12 @@ void MenuBackground::import() {
 }
 
 void MenuBackground::importFile(const QString& path) {
-    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(skinlayout::submenu.file));
-    screenplacing::importFile(m_skin, skinlayout::submenu, path);
+    RegularFile file(path, imagefile::fileLimit());
+    if (file.isOpen()) {
+        Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(skinlayout::submenu.file));
+        screenplacing::importFile(m_skin, skinlayout::submenu, file);
+    }
+    if (file.problem() != RegularFile::Problem::None) readrefusal::show(&m_ini, m_texts, file);
 }
 
 void MenuBackground::nudge(QPoint direction) {

@@ -20,7 +20,8 @@ public:
     // collection is found through `paths`, the import dialog speaks `texts`.
     MenuBackground(LanceurINI& ini, Skin& skin, const AppPaths& paths, const LanguageTexts& texts);
 
-    // Imports the picture file `path` as the menu background, as "Importer" does.
+    // Imports the picture file `path` as the menu background, as "Importer" does. A file that is
+    // not read (a named pipe, a device...) is told on the colour editor and changes nothing.
     void importFile(const QString& path);
 
 private:

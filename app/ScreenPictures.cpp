@@ -8,9 +8,11 @@
 #include <QSlider>
 #include <array>
 
+#include "app/ReadRefusal.h"
 #include "core/pictures/ImageFile.h"
 #include "core/skin/ScreenPlacing.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "core/state/WorkingState.h"
 #include "ui/lanceur/Lanceur.h"
@@ -58,7 +60,7 @@ ScreenPictures::ScreenPictures(Lanceur& main, Skin& skin, const WorkingState& st
         new FileDrop(
             c.working,
             [this, &screen](const QString& path) {
-                return canImport(screen) && FileDrop::isPicture(path);
+                return canImport(screen) && FileDrop::isPictureOrRefused(path);
             },
             [this, &screen](const QString& path, QPoint) {
                 if (canImport(screen)) importFile(screen, path);
@@ -186,8 +188,15 @@ void ScreenPictures::import(const Screen& screen) {
 }
 
 void ScreenPictures::importFile(const Screen& screen, const QString& path) {
-    Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(screen.picture().file));
-    screenplacing::importFile(m_skin, screen.picture(), path);
+    RegularFile file(path, imagefile::fileLimit());
+    if (file.isOpen()) {
+        Skin::Edit edit(m_skin, Skin::EditKind::Import, qs(screen.picture().file));
+        screenplacing::importFile(m_skin, screen.picture(), file);
+    }
+    // A file that is not read (a named pipe, a device...) is told; a file read that holds no
+    // picture changes nothing.
+    if (file.problem() != RegularFile::Problem::None)
+        readrefusal::show(&m_main, m_state.TextTable, file);
 }
 
 void ScreenPictures::nudge(const Screen& screen, QPoint direction) {

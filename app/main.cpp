@@ -80,9 +80,13 @@ int main(int argc, char* argv[]) {
     }
     Editor editor(EditorSetup::forApplication(*data.paths));
     editor.StartupSequence();
-    if (!command.skin.isEmpty() && !editor.openPath(command.skin))
-        print(stderr, QStringLiteral("trelvane: %1: not a skin folder, a skin.ini or a picture\n")
-                          .arg(command.skin));
+    QString problem;
+    if (!command.skin.isEmpty() && !editor.openPath(command.skin, &problem))
+        print(stderr,
+              problem.isEmpty()
+                  ? QStringLiteral("trelvane: %1: not a skin folder, a skin.ini or a picture\n")
+                        .arg(command.skin)
+                  : QStringLiteral("trelvane: %1: not read: %2\n").arg(command.skin, problem));
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIntValue("TRELVANE_QUIT_AFTER_FIRST_PAINT") == 1)
         editor.lanceur().installEventFilter(&quitter);

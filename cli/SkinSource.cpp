@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/state/RegularFile.h"
+
 namespace cli {
 
 namespace {
@@ -45,6 +47,12 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
         return false;
     }
 
+    // An archive is read by its name: a named pipe or a device under an archive's name would
+    // keep the read waiting, or never end.
+    if (const RegularFile file(path, RegularFile::anySize); !file.isOpen()) {
+        m_problem = QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.reason());
+        return false;
+    }
     const bool opened = m_archive.open(path);
     for (const SkinArchive::Skipped& entry : m_archive.skipped())
         io.err << programName << ": " << command << ": " << path << ": skipped " << entry.message()

@@ -1,12 +1,11 @@
 #include "core/pictures/ImageFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <climits>
 
 #include "core/pictures/BmpHeader.h"
+#include "core/state/RegularFile.h"
 
 namespace imagefile {
 
@@ -14,6 +13,9 @@ namespace {
 
 // Files up to this size are read whole before they are decoded.
 constexpr qint64 readWholeUpTo = 4 << 20;
+
+// The largest picture file read when the decoder is told to make pictures of any size.
+constexpr qint64 fileLimitWithoutDecoderLimit = qint64(1) << 30;
 
 // The decoder's allocation limit in bytes; 0 when there is none.
 qint64 allocationLimit() { return qint64(QImageReader::allocationLimit()) << 20; }
@@ -104,62 +106,62 @@ std::optional<QSize> plainBmpSize(const QByteArray& bytes) {
     return QSize(int(header->width), int(header->height));
 }
 
+// Reads the picture of `file`, open and within fileLimit(). A small file (every picture of a
+// skin) is read whole at once and decoded from memory: one read instead of the decoder's many
+// small reads and seeks. A larger one that is no BMP (a photo to import) is decoded straight
+// from the file, so that no copy of the file is held beside the picture.
+std::optional<QImage> readOpen(RegularFile& file, QByteArray* bytesRead) {
+    if (file.size() <= readWholeUpTo) {
+        const std::optional<QByteArray> bytes = file.readAll();
+        if (!bytes) return std::nullopt;
+        if (bytesRead) *bytesRead = *bytes;
+        return decode(*bytes);
+    }
+    // The headers of a BMP are checked against the very bytes that are then decoded.
+    if (file.file().peek(2) == "BM") {
+        const std::optional<QByteArray> bytes = file.readAll();
+        if (!bytes) return std::nullopt;
+        return readBmp(*bytes);
+    }
+    QImage image = readOther(&file.file());
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
 }  // namespace
 
+qint64 fileLimit() {
+    const qint64 decoder = allocationLimit();
+    return decoder > 0 ? 2 * decoder + (1 << 20) : fileLimitWithoutDecoderLimit;
+}
+
 std::optional<SharedEncodedPicture> readLater(const QString& path, QByteArray* bytesRead) {
-    const QFileInfo info(path);
+    RegularFile file(path, fileLimit());
+    if (!file.isOpen()) return std::nullopt;
     std::optional<QImage> picture;
-    if (!info.isFile() || info.size() > readWholeUpTo) {
-        picture = read(path, bytesRead);  // no file, or one not read whole: as read() does
+    if (file.size() > readWholeUpTo) {
+        picture = readOpen(file, bytesRead);  // not read whole: as read() does
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-        const QByteArray bytes = file.read(info.size());
-        if (bytesRead) *bytesRead = bytes;
-        if (const std::optional<QSize> size = plainBmpSize(bytes))
-            return std::make_shared<const EncodedPicture>(bytes, *size);
-        picture = decode(bytes);  // the bytes just read, decoded as read() decodes them
+        const std::optional<QByteArray> bytes = file.readAll();
+        if (!bytes) return std::nullopt;
+        if (bytesRead) *bytesRead = *bytes;
+        if (const std::optional<QSize> size = plainBmpSize(*bytes))
+            return std::make_shared<const EncodedPicture>(*bytes, *size);
+        picture = decode(*bytes);  // the bytes just read, decoded as read() decodes them
     }
     if (!picture) return std::nullopt;
     return std::make_shared<const EncodedPicture>(std::move(*picture));
 }
 
 std::optional<QImage> read(const QString& path, QByteArray* bytesRead) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return std::nullopt;
-    // A small file (every picture of a skin) is read whole at once and decoded from memory: one
-    // read instead of the decoder's many small reads and seeks. A larger one that is no BMP (a
-    // photo to import) is decoded straight from the file, so that no copy of the file is held
-    // beside the picture.
-    const bool whole = info.size() <= readWholeUpTo;
-    QFile file(path);
-    if (!file.open(whole ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes;
-    if (whole) {
-        bytes = file.read(info.size());
-        if (bytesRead) *bytesRead = bytes;
-    }
-    if (whole ? bytes.startsWith("BM") : file.peek(2) == "BM") {
-        // The headers are checked against the very bytes that are then decoded. A BMP's pixel
-        // data takes at most twice the memory of its picture (run-length coded one pixel at a
-        // time), so a larger file holds no picture the decoder would make.
-        const qint64 size = whole ? bytes.size() : file.size();
-        if (allocationLimit() > 0 && size > 2 * allocationLimit() + (1 << 20)) return std::nullopt;
-        if (!whole) bytes = file.read(size);
-        return readBmp(bytes);
-    }
-    QBuffer buffer(&bytes);
-    if (whole && !buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImage image = readOther(whole ? static_cast<QIODevice*>(&buffer) : &file);
-    if (image.isNull()) return std::nullopt;
-    return image;
+    RegularFile file(path, fileLimit());
+    if (!file.isOpen()) return std::nullopt;
+    return readOpen(file, bytesRead);
 }
 
 std::optional<QImage> decode(const QByteArray& bytes) {
     if (bytes.startsWith("BM")) {
-        if (allocationLimit() > 0 && bytes.size() > 2 * allocationLimit() + (1 << 20))
-            return std::nullopt;
+        if (bytes.size() > fileLimit()) return std::nullopt;
         return readBmp(bytes);
     }
     QBuffer buffer;
@@ -171,13 +173,10 @@ std::optional<QImage> decode(const QByteArray& bytes) {
 }
 
 QString problem(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("missing");
-    if (!info.isFile()) return QStringLiteral("not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    if (info.size() == 0) return QStringLiteral("empty");
-    const QByteArray start = file.read(readWholeUpTo);
+    RegularFile file(path, fileLimit());
+    if (!file.isOpen()) return file.reason();
+    if (file.size() == 0) return QStringLiteral("empty");
+    const QByteArray start = file.file().read(readWholeUpTo);
     if (start.startsWith("BM")) {
         const std::optional<bmpheader::Header> header = bmpheader::inspect(start);
         if (!header) return QStringLiteral("cut short");

@@ -1,9 +1,9 @@
 #include "core/skin/ScreenPlacing.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include "core/pictures/ImageFile.h"
+#include "core/state/RegularFile.h"
 #include "core/text/StringViews.h"
 
 namespace screenplacing {
@@ -113,10 +113,10 @@ void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& p
     });
 }
 
-bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, const QString& path) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray file = in.readAll();
+bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, RegularFile& in) {
+    const std::optional<QByteArray> read = in.readAll();
+    if (!read) return false;
+    const QByteArray& file = *read;
     const std::optional<QImage> picture = imagefile::decode(file);
     if (!picture) return false;
     import(skin, screen, *picture, file.size() < picture->sizeInBytes() ? file : QByteArray());

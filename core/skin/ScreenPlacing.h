@@ -6,6 +6,8 @@
 #include "core/skin/Skin.h"
 #include "core/state/SkinLayout.h"
 
+class RegularFile;
+
 // How a screen's working picture is made from its source: the source as imported, scaled by
 // its fit, drawn with its top-left corner at the screen's offset; and how the navigation
 // screen's picture runs on into the desktop in the dual-screen modes. The windows, the saver
@@ -36,9 +38,10 @@ void compose(Skin& skin, const skinlayout::ScreenPicture& screen, bool over = fa
 void import(Skin& skin, const skinlayout::ScreenPicture& screen, const QImage& picture,
             const QByteArray& file);
 
-// Reads the picture file at `path` once and imports it into `screen` as import() does, the file
-// kept for the history when it is smaller than the decoded picture. False, with nothing
-// changed, when it holds no picture.
-bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, const QString& path);
+// Reads the picture file `in` (opened within imagefile::fileLimit()) once and imports it into
+// `screen` as import() does, the file kept for the history when it is smaller than the decoded
+// picture. False, with nothing changed, when it cannot be read (in.problem() then says why) or
+// holds no picture.
+bool importFile(Skin& skin, const skinlayout::ScreenPicture& screen, RegularFile& in);
 
 }  // namespace screenplacing

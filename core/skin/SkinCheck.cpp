@@ -1,6 +1,5 @@
 #include "core/skin/SkinCheck.h"
 
-#include <QFile>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
@@ -11,10 +10,13 @@
 #include <string_view>
 
 #include "core/pictures/BmpHeader.h"
+#include "core/pictures/ImageFile.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/state/SkinLayout.h"
 #include "core/text/StringViews.h"
+#include "core/text/TextFile.h"
 
 namespace skincheck {
 
@@ -25,34 +27,37 @@ QString sizeText(QSize size) {
 }
 
 // The bytes of one file, mapped rather than read so that a large file costs no memory, or
-// taken from the bytes already read of it.
+// taken from the bytes already read of it. Only a regular file within `limit` is opened.
 class FileBytes {
 public:
-    FileBytes(const QString& path, const QHash<QString, QByteArray>& known) : m_file(path) {
+    FileBytes(const QString& path, const QHash<QString, QByteArray>& known, qint64 limit) {
         if (const auto it = known.constFind(path); it != known.constEnd()) {
             m_open = true;
             m_copy = *it;
             m_view = m_copy;
             return;
         }
-        if (!m_file.open(QIODevice::ReadOnly)) return;
+        m_file.emplace(path, limit);
+        if (!m_file->isOpen()) return;
         m_open = true;
-        const qint64 size = m_file.size();
+        const qint64 size = m_file->size();
         if (size <= 0) return;
-        if (uchar* mapped = m_file.map(0, size)) {
+        if (uchar* mapped = m_file->file().map(0, size)) {
             m_view = QByteArrayView(mapped, size);
-        } else {
-            m_copy = m_file.readAll();
+        } else if (std::optional<QByteArray> bytes = m_file->readAll()) {
+            m_copy = std::move(*bytes);
             m_view = m_copy;
+        } else {
+            m_open = false;  // grown past the limit
         }
     }
 
     bool open() const { return m_open; }
-    QString error() const { return m_file.errorString(); }
+    QString error() const { return m_file ? m_file->reason() : QString(); }
     QByteArrayView bytes() const { return m_view; }
 
 private:
-    QFile m_file;
+    std::optional<RegularFile> m_file;
     QByteArray m_copy;
     QByteArrayView m_view;
     bool m_open = false;
@@ -302,13 +307,21 @@ private:
         return path.startsWith(m_folder) ? path.mid(m_folder.size()) : path;
     }
 
-    void present(const QString& relative) { find(relative, true); }
+    // A jingle is only copied, never looked into; it must be a file that can be.
+    void present(const QString& relative) {
+        const QString path = find(relative, true);
+        if (path.isEmpty()) return;
+        const RegularFile file(path, RegularFile::jingleLimit);
+        if (!file.isOpen())
+            add(relativeOf(path), Kind::Unopenable,
+                QStringLiteral("Could not be opened: %1.").arg(file.reason()));
+    }
 
     void picture(const QString& relative, const QList<QSize>& sizes, bool required) {
         const QString path = find(relative, required);
         if (path.isEmpty()) return;
         const QString file = relativeOf(path);
-        const FileBytes bytes(path, m_known);
+        const FileBytes bytes(path, m_known, imagefile::fileLimit());
         if (!bytes.open()) {
             add(file, Kind::Unopenable,
                 QStringLiteral("Could not be opened: %1.").arg(bytes.error()));
@@ -334,7 +347,7 @@ private:
         const QString path = find(qs(skinlayout::skinIni), true);
         if (path.isEmpty()) return;
         const QString file = relativeOf(path);
-        const FileBytes bytes(path, m_known);
+        const FileBytes bytes(path, m_known, textfile::maxBytes);
         if (!bytes.open()) {
             add(file, Kind::Unopenable,
                 QStringLiteral("Could not be opened: %1.").arg(bytes.error()));

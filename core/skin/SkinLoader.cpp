@@ -7,6 +7,7 @@
 #include "core/skin/Skin.h"
 #include "core/skinini/SkinIniReader.h"
 #include "core/state/FileLookup.h"
+#include "core/state/RegularFile.h"
 #include "core/text/StringViews.h"
 
 namespace skinloader {
@@ -62,12 +63,13 @@ QString relativeName(const QString& path, const QString& folder, const QString& 
     return QFileInfo(path).fileName();
 }
 
-// Notes that the file at `path` could not be read.
+// Notes that the file at `path` could not be read, and why (a picture's reason when none is
+// given).
 void noteUnread(Loaded& loaded, const QString& path, const QString& folder,
-                const QString& defaultSkin) {
+                const QString& defaultSkin, const QString& reason = {}) {
     const bool fromSkin = !folder.isEmpty() && path.startsWith(folder);
-    loaded.unread.append(
-        {relativeName(path, folder, defaultSkin), imagefile::problem(path), fromSkin});
+    loaded.unread.append({relativeName(path, folder, defaultSkin),
+                          reason.isEmpty() ? imagefile::problem(path) : reason, fromSkin});
 }
 
 // Gives `working` its bitmap and the skin its companion. False, with the unreadable file
@@ -154,14 +156,21 @@ void loadCommands(Skin& skin, Lookup& lookup, const QString& folder, const QStri
     }
 }
 
-void loadJingles(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin) {
+void loadJingles(Skin& skin, Lookup& lookup, const QString& folder, const QString& defaultSkin,
+                 Loaded& loaded) {
     const std::pair<std::string_view, Skin::Jingle> jingles[] = {
         {skinlayout::startupJingle, Skin::Jingle::Startup},
         {skinlayout::shutdownJingle, Skin::Jingle::Shutdown}};
     for (const auto& [name, which] : jingles) {
         // Missing from both: the jingle stays as it was.
         const QString path = lookup.ownOrDefault(folder, defaultSkin, qs(name));
-        if (!path.isEmpty()) skin.setJingle(which, path);
+        if (path.isEmpty()) continue;
+        // The jingle is only named here, played and copied later: what it is, is looked at now.
+        const RegularFile file(path, RegularFile::jingleLimit);
+        if (file.isOpen())
+            skin.setJingle(which, path);
+        else
+            noteUnread(loaded, path, folder, defaultSkin, file.reason());
     }
 }
 
@@ -210,7 +219,7 @@ Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSki
     loadScreens(skin, lookup, folder, defaultSkin, loaded);
     loadIcons(skin, lookup, folder, defaultSkin, loaded);
     loadCommands(skin, lookup, folder, defaultSkin, loaded);
-    loadJingles(skin, lookup, folder, defaultSkin);
+    loadJingles(skin, lookup, folder, defaultSkin, loaded);
     return loaded;
 }
 

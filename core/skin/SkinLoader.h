@@ -20,7 +20,8 @@ struct Loaded {
         const skinlayout::ScreenPicture* picture;
         bool fromSkin;  // the folder's own file (else the default skin's)
     };
-    // A picture file that could not be read: its element kept what it held before.
+    // A file that could not be read (a picture, a jingle, skin.ini): its element kept what it
+    // held before.
     struct Unread {
         QString file;    // relative to its folder, "/" between components ("ico/nds.bmp")
         QString reason;  // in a few English words ("cut short", "empty", ...)
@@ -37,8 +38,8 @@ struct Loaded {
 bool readIni(Skin& skin, const QString& iniPath);
 
 // Loads the pictures and jingles of `folder` into `skin`, taking from `defaultSkin` what the
-// folder lacks. A picture that cannot be read leaves its element as it was and is listed in
-// `unread`; every other element still loads from the folder.
+// folder lacks. A picture or jingle that cannot be read leaves its element as it was and is
+// listed in `unread`; every other element still loads from the folder.
 // With `filesRead`, the bytes of each picture file read whole are left there by path, for a
 // look at the same files right after (the card check) without reading them again.
 Loaded loadPictures(Skin& skin, const QString& folder, const QString& defaultSkin,

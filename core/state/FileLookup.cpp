@@ -58,7 +58,9 @@ QString findNoCase(const QString& folder, const QString& relative) {
 
 QString findFile(const QString& folder, const QString& relative) {
     const QString path = findNoCase(folder, relative);
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    if (path.isEmpty()) return {};
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() ? path : QString();
 }
 
 QString FolderIndex::findFile(const QString& folder, const QString& relative) {
@@ -71,7 +73,8 @@ QString FolderIndex::findFile(const QString& folder, const QString& relative) {
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QFileInfo* entry = find(current, parts[i]);
         if (!entry) return {};
-        if (i + 1 == parts.size()) return entry->isFile() ? current + entry->fileName() : QString();
+        if (i + 1 == parts.size())
+            return entry->exists() && !entry->isDir() ? current + entry->fileName() : QString();
         current += entry->fileName() + u'/';
     }
     return {};

@@ -18,12 +18,13 @@ QString findNoCase(const QString& folder, const QString& relative);
 // The existing file (not a folder) that `folder` + `relative` names, letter case aside, or an
 // empty string. Every read of a file below a skin folder ("logo.bmp", "ico/nds.bmp") goes
 // through here, so that the loader, the lists, the chooser and the saver agree on what a skin
-// holds.
+// holds. A named pipe, a device or a socket of that name is found too, so that its reader
+// (through RegularFile) can say why it does not read it rather than call it missing.
 QString findFile(const QString& folder, const QString& relative);
 
 // findFile for many names in few folders: each folder is listed once, when first looked in, and
 // every later name is found in that listing (the exact name where it exists, else the first
-// entry equal to it letter case aside, and only when that is a file), as findFile finds it. A
+// entry equal to it letter case aside, and only when that is no folder), as findFile finds it. A
 // skin's load or check looks up about a hundred names, half of them GIF companions that are not
 // there: asking the file system about each of them, and listing the folder again for each
 // missing one, cost more than reading the files. The listings are not refreshed: an index

@@ -239,6 +239,18 @@ constexpr auto kKeys = std::to_array<Key>({
     // When the desktop has no file manager to show a folder with.
     {"Code01053", "Impossible d'ouvrir le dossier %1 : aucun gestionnaire de fichiers n'a répondu.",
      false, true},
+    // A file named by the user that is not read (a named pipe, a device, a file too large),
+    // and why.
+    {"Code01075", "Le fichier %1 n'a pas été lu : %2.", false, true},
+    {"Code01076", "c'est un tube nommé (FIFO)", false, true},
+    {"Code01077", "c'est un périphérique", false, true},
+    {"Code01078", "c'est une socket", false, true},
+    {"Code01079", "c'est un dossier", false, true},
+    {"Code01080", "ce n'est pas un fichier ordinaire", false, true},
+    {"Code01081", "il dépasse la taille permise de %1 Mio", false, true},
+    {"Code01082", "il n'existe pas", false, true},
+    {"Code01083", "il ne peut pas être ouvert (%1)", false, true},
+    {"Code01084", "%1, par un lien symbolique vers %2", false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
     {"CMD55", "Ajuster", false, true},
     {"CMD56", "Remplir", false, true},

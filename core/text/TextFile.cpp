@@ -1,11 +1,10 @@
 #include "core/text/TextFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <cstring>
 
+#include "core/state/RegularFile.h"
 #include "core/text/CodePage.h"
 
 namespace textfile {
@@ -28,10 +27,9 @@ bool startsWithByteOrderMark(QStringView text) {
 }  // namespace
 
 LineReader::LineReader(const QString& path, qint64 limit) : m_limit(limit) {
-    if (!QFileInfo(path).isFile()) return;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) return;
-    m_device = std::move(file);
+    // Whatever its size: no more than the limit is read.
+    RegularFile file(path, RegularFile::anySize);
+    if (file.isOpen()) m_device = file.takeFile();
 }
 
 LineReader::LineReader(const QByteArray& bytes) : m_limit(bytes.size()) {

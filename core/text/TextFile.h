@@ -25,7 +25,7 @@ inline constexpr qint64 maxBytes = 16 * 1024 * 1024;
 class LineReader {
 public:
     // The first `limit` bytes of the file at `path`; isOpen() is false when it cannot be opened
-    // or is not a file.
+    // or is no regular file (a named pipe, a device: see RegularFile).
     explicit LineReader(const QString& path, qint64 limit = maxBytes);
     explicit LineReader(const QByteArray& bytes);
     ~LineReader();

@@ -1284,6 +1284,45 @@ private slots:
                             [&](const QString& line) { return line.startsWith("  " + listed); }),
                 qPrintable(listed));
     }
+
+    // A named pipe or a link to the endless /dev/zero in place of a skin's file, or of the skin
+    // itself, is refused at once and named with what it is: nothing waits on the pipe or reads
+    // the device (the run would not end otherwise).
+    void namedPipesAndDevicesAreRefusedAtOnce() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps its named pipes and devices out of the file system");
+#else
+        const QString skin = defaultSkin("specials");
+        QVERIFY(QFile::remove(skin + "/logo.bmp"));
+        QCOMPARE(QProcess::execute("mkfifo", {skin + "/logo.bmp"}), 0);
+        QVERIFY(QFile::remove(skin + "/skin.ini"));
+        QVERIFY(QFile::link("/dev/zero", skin + "/skin.ini"));
+
+        const Run checked = run({"check", skin});
+        QCOMPARE(checked.status, 1);
+        const QString findings = checked.lines.join(u'\n');
+        QVERIFY2(findings.contains(skin + ": logo.bmp: Could not be opened: a named pipe (FIFO)."),
+                 qPrintable(findings));
+        QVERIFY2(findings.contains(skin + ": skin.ini: Could not be opened: a device (/dev/zero"),
+                 qPrintable(findings));
+
+        const QString dest = dir.filePath("specials-converted");
+        const Run converted = run({"convert", skin, dest});
+        QCOMPARE(converted.status, 0);
+        QVERIFY2(converted.errors.contains("logo.bmp: a named pipe (FIFO)") &&
+                     converted.errors.contains("skin.ini: a device (/dev/zero"),
+                 qPrintable(converted.errors));
+        QVERIFY(QFileInfo(dest + "/logo.bmp").isFile());
+
+        // The skin named on the command line is itself a named pipe, named like an archive.
+        const QString pipe = dir.filePath("pipe.zip");
+        QCOMPARE(QProcess::execute("mkfifo", {pipe}), 0);
+        const Run refused = run({"check", pipe});
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.errors.contains("\"" + pipe + "\" cannot be read: a named pipe (FIFO)"),
+                 qPrintable(refused.errors));
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/pictures/ImageFile.h"
+#include "core/state/RegularFile.h"
+
 namespace {
 
 // The action a drop of the editor's takes: a copy where the source offers one, else a link;
@@ -16,6 +19,13 @@ Qt::DropAction readingAction(const QDropEvent* event) {
     if (event->possibleActions() & Qt::CopyAction) return Qt::CopyAction;
     if (event->possibleActions() & Qt::LinkAction) return Qt::LinkAction;
     return Qt::IgnoreAction;
+}
+
+// Whether the open `file` holds a picture Qt reads here, judged by its content.
+bool holdsPicture(RegularFile& file) {
+    QImageReader reader(&file.file());
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
 }
 
 }  // namespace
@@ -39,10 +49,15 @@ QString FileDrop::pathOf(const QMimeData* data) {
 }
 
 bool FileDrop::isPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) return false;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
+    RegularFile file(path, imagefile::fileLimit());
+    return file.isOpen() && holdsPicture(file);
+}
+
+bool FileDrop::isPictureOrRefused(const QString& path) {
+    RegularFile file(path, imagefile::fileLimit());
+    if (file.isOpen()) return holdsPicture(file);
+    return file.problem() != RegularFile::Problem::Missing &&
+           file.problem() != RegularFile::Problem::Folder;
 }
 
 bool FileDrop::eventFilter(QObject*, QEvent* event) {

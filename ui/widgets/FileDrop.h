@@ -30,6 +30,9 @@ public:
     static QString pathOf(const QMimeData* data);
     // Whether `path` is a picture file Qt reads here, judged by its content.
     static bool isPicture(const QString& path);
+    // Whether a drop of `path` on a picture is taken: a picture file, or a file that is not read
+    // at all (a named pipe, a device, a file too large...), whose drop then says why.
+    static bool isPictureOrRefused(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
