@@ -1,5 +1,7 @@
 #include "core/skin/SafeWrite.h"
 
+#include "core/state/RegularFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -263,11 +265,13 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, Failure* failure
 }
 
 bool copyToNewFile(const QString& source, const QString& target, Failure* failure) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (failure) *failure = {source, in.errorString()};
+    // Only a regular file is copied: a named pipe put in the jingle's place would never end.
+    RegularFile regular(source, RegularFile::jingleLimit);
+    if (!regular.isOpen()) {
+        if (failure) *failure = {source, regular.reason()};
         return false;
     }
+    QFile& in = regular.file();
     const bool copied = writeNew(target, failure, [&in](QFile& out, QString& readProblem) {
         char buffer[64 * 1024];
         qint64 written = 0;
