@@ -509,37 +509,44 @@ private slots:
         QVERIFY(QDir(card.path() + QStringLiteral("/Scshell/Skin")).isEmpty());
     }
 
-    // The same with the system's own volume list and a real mount: a tmpfs holding the shell's
-    // folder, bound in and unmounted while the editor runs.
+    // The same with the system's own volume list and real mounts: tmpfs volumes, a card holding
+    // the shell's folder bound in and unmounted while the editor runs. Only the volumes the test
+    // mounts are listed: another program's FAT volume is never taken for the card.
     void aMountedCardAppearsAndAnUnmountedOneGoes() {
-        QTemporaryDir staging, mountPoint;
+        QTemporaryDir disk, staging, mountPoint;
         const QString root = mountPoint.path();
         auto run = [](const QStringList& command) {
             return QProcess::execute(command.first(), command.mid(1)) == 0;
         };
-        if (!run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                  QStringLiteral("-o"), QStringLiteral("size=1m"), QStringLiteral("trelvane-card"),
-                  staging.path()}))
+        auto mountTmpfs = [&run](const QString& folder) {
+            return run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                        QStringLiteral("-o"), QStringLiteral("size=1m"),
+                        QStringLiteral("trelvane-card"), folder});
+        };
+        if (!mountTmpfs(disk.path()))
             QSKIP("this test needs to mount a tmpfs (root, or a user namespace that may)");
         auto unmount = qScopeGuard([&] {
-            run({QStringLiteral("umount"), root});
-            run({QStringLiteral("umount"), staging.path()});
+            for (const QString& folder : {root, staging.path(), disk.path()})
+                run({QStringLiteral("umount"), folder});
         });
+        QVERIFY(mountTmpfs(staging.path()));
         QVERIFY(QDir(staging.path()).mkpath(QStringLiteral("scshell/skin")));
 
         Started s;
         Editor& e = *s.e;
-        s.f.volumeSource = &EditorSetup::mountedVolumes;
+        s.f.volumeSource = [own = QStringList{disk.path(), root}] {
+            QList<CardVolume> mounted = EditorSetup::mountedVolumes();
+            mounted.removeIf([&own](const CardVolume& v) { return !own.contains(v.root); });
+            return mounted;
+        };
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->findData(root), -1);
+        QTRY_COMPARE(drives->currentData().toString(), disk.path());
+        QCOMPARE(drives->count(), 1);
         e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
-        drives->setCurrentIndex(drives->findData(QStringLiteral("/")));
 
-        // The card as it arrives: a new volume, its folders already there (the staging mount
-        // goes, so that the card is the only volume holding them).
+        // The card as it arrives: a new volume, its folders already there.
         QVERIFY(run({QStringLiteral("mount"), QStringLiteral("--bind"), staging.path(), root}));
-        QVERIFY(run({QStringLiteral("umount"), staging.path()}));
         QTRY_COMPARE_WITH_TIMEOUT(drives->currentData().toString(), root, 10000);
 
         QVERIFY(run({QStringLiteral("umount"), root}));
