@@ -15,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/UnexpectedDialogs.h"
 #include "ui/lanceur/Lanceur.h"
 
 EditorFixture::EditorFixture() {
+    UnexpectedDialogs::install();
     // Settings Qt keeps for the user (the file dialogs' last folder among them) go to a test
     // folder of their own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
@@ -94,7 +96,8 @@ namespace {
 
 // The answers still to give, in order; each takes the next modal window it can handle.
 struct Pending {
-    std::function<bool(QWidget*)> act;  // false: not a window of its kind
+    std::function<bool(QWidget*)> takes;  // a window of its kind
+    std::function<void(QWidget*)> act;
 };
 
 QList<Pending>& queue() {
@@ -102,11 +105,11 @@ QList<Pending>& queue() {
     return q;
 }
 
-void enqueue(std::function<bool(QWidget*)> act) {
+void enqueue(std::function<bool(QWidget*)> takes, std::function<void(QWidget*)> act) {
     static QTimer* timer = nullptr;
     static QPointer<QWidget> lastHandled;
     static int idleTicks = 0;
-    queue().append({std::move(act)});
+    queue().append({std::move(takes), std::move(act)});
     if (!timer) {
         timer = new QTimer(qApp);
         timer->setInterval(10);
@@ -116,9 +119,11 @@ void enqueue(std::function<bool(QWidget*)> act) {
                 timer->stop();
                 return;
             }
-            if (w && w != lastHandled && queue().first().act(w)) {
+            if (w && w != lastHandled && queue().first().takes(w)) {
                 lastHandled = w;
-                queue().removeFirst();
+                // Taken off first: the answer may run the event loop, and with it this timer.
+                const Pending answer = queue().takeFirst();
+                answer.act(w);
                 idleTicks = 0;
             } else if (++idleTicks > 1000) {  // ten seconds without the expected window
                 queue().clear();
@@ -130,12 +135,17 @@ void enqueue(std::function<bool(QWidget*)> act) {
     timer->start();
 }
 
+// An answer for the next modal window of the class `Window`.
+template <typename Window>
+void enqueue(std::function<void(Window*)> act) {
+    enqueue([](QWidget* w) { return qobject_cast<Window*>(w) != nullptr; },
+            [act = std::move(act)](QWidget* w) { act(qobject_cast<Window*>(w)); });
+}
+
 }  // namespace
 
 void messageBox(int button, QString* title, QString* text) {
-    enqueue([button, title, text](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
+    enqueue<QMessageBox>([button, title, text](QMessageBox* box) {
         if (title) *title = box->windowTitle();
         if (text) *text = box->text();
         // A box without that button is some other question: turned down, and the recorded
@@ -144,14 +154,11 @@ void messageBox(int button, QString* title, QString* text) {
             b->click();
         else
             box->reject();
-        return true;
     });
 }
 
 void listChoice(const QString& item, QStringList* offered) {
-    enqueue([item, offered](QWidget* w) {
-        auto* dialog = qobject_cast<QInputDialog*>(w);
-        if (!dialog) return false;
+    enqueue<QInputDialog>([item, offered](QInputDialog* dialog) {
         if (offered) *offered = dialog->comboBoxItems();
         if (item.isEmpty()) {
             dialog->reject();
@@ -159,24 +166,26 @@ void listChoice(const QString& item, QStringList* offered) {
             dialog->setTextValue(item);
             dialog->accept();
         }
-        return true;
     });
 }
 
 void fileDialog(const QString& path, QString* title) {
-    enqueue([path, title](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog) return false;
+    enqueue<QFileDialog>([path, title](QFileDialog* dialog) {
         if (title) *title = dialog->windowTitle();
         if (path.isEmpty()) {
             dialog->reject();
-            return true;
+            return;
         }
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
-        return true;
     });
 }
+
+void modal(std::function<void(QWidget*)> act) {
+    enqueue([](QWidget*) { return true; }, std::move(act));
+}
+
+bool expects(QWidget* window) { return !queue().isEmpty() && queue().first().takes(window); }
 
 }  // namespace answer

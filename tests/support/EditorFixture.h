@@ -11,6 +11,8 @@
 #include "app/Editor.h"
 #include "support/Files.h"
 
+class QWidget;
+
 // An editor running on a folder of its own: DATA laid out from the repository's data folder
 // (or left out), a fixed clock, a volume list the test controls, and the program's end and the
 // desktop's web handler recorded instead of carried out. The editor runs in portable use
@@ -76,4 +78,9 @@ void fileDialog(const QString& path, QString* title = nullptr);
 // Picks `item` in the next list question (QInputDialog) and records what it offered; an empty
 // item cancels it.
 void listChoice(const QString& item, QStringList* offered = nullptr);
+// Runs `act` on the next modal window, whatever it is; `act` closes it.
+void modal(std::function<void(QWidget*)> act);
+// True when the answer to give next is for `window`: the test expects it (see
+// UnexpectedDialogs).
+bool expects(QWidget* window);
 }  // namespace answer
