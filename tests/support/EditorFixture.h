@@ -18,9 +18,14 @@ class QWidget;
 // desktop's web handler recorded instead of carried out. The editor runs in portable use
 // (everything in DATA) unless the test keeps the user's data apart; it never sees the data
 // of the user running the tests.
+//
+// The editor lists and probes volumes on threads of its own; the volume fields below are still
+// the test's to change on the window's thread at any time (they are read there).
 class EditorFixture {
 public:
     EditorFixture();
+    // Ends the editor, then waits for its listings and probes still going on.
+    ~EditorFixture();
 
     QString appFolder() const { return m_dir.path(); }
     QString data(const QString& relative) const {
@@ -59,13 +64,21 @@ public:
     // When set, the volumes come from here instead of `volumes` (the system's own, say).
     std::function<QList<CardVolume>()> volumeSource;
     QString currentVolumeRoot;
+    // When set, the volumes are probed with this instead of the editor's own probe. Like
+    // volumeSource, it is called away from the window's thread.
+    std::function<VolumeProbe(const QString& root)> probeVolume;
     int quitCalls = 0;
     QList<QUrl> openedUrls;
     bool fileManagerAnswers = true;  // what the desktop's handler says to openUrl
 
 private:
+    struct VolumeDesk;
+    EditorSetup setup();
+
     QTemporaryDir m_dir;
     bool m_userApart = false;
+    QObject m_windowSide;  // where the editor's volume threads read the fields
+    std::shared_ptr<VolumeDesk> m_desk;
     std::unique_ptr<Editor> m_editor;
 };
 

@@ -369,16 +369,16 @@ private slots:
         QVERIFY(english.loadFile(sourceData(QStringLiteral("Language/English.ini"))));
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
         const char* key = hasFolder ? "Ligne06002" : "Ligne06003";
-        QCOMPARE(status->text(), builtin(key));
+        QTRY_COMPARE(status->text(), builtin(key));
         chooseLanguage(e, QStringLiteral("English"));
         QCOMPARE(status->text(), english.text(QString::fromLatin1(key)));
         // "Actualisation" checks the card again, in the interface language.
         e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise"))->click();
-        QCOMPARE(status->text(), english.text(QString::fromLatin1(key)));
+        QTRY_COMPARE(status->text(), english.text(QString::fromLatin1(key)));
         chooseLanguage(e, QStringLiteral("Français"));
         QCOMPARE(status->text(), builtin(key));
         e.lanceur().control<QPushButton>(QStringLiteral("CmdActualiseDriverCard"))->click();
-        QCOMPARE(status->text(), builtin(key));
+        QTRY_COMPARE(status->text(), builtin(key));
     }
 };
 

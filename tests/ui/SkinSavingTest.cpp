@@ -372,7 +372,7 @@ private slots:
         s.f.currentVolumeRoot = card.path();
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
+        QTRY_COMPARE(e.cardDrives().selectedRoot(), card.path());
         const QMap<QString, QByteArray> before = snapshot(card.path());
         s.f.volumes.append({QStringLiteral("OTHER"), s.f.appFolder()});
 
@@ -404,7 +404,7 @@ private slots:
         }
         QVERIFY(e.lanceur().isEnabled());
         QVERIFY(progress(e)->isHidden());
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 2);
+        QTRY_COMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 2);
     }
 
     // The card taken out part-way through a save: the save ends as a failure naming its stage
@@ -420,7 +420,7 @@ private slots:
         s.f.volumes = {{QStringLiteral("CARD"), card.path()}};
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
+        QTRY_COMPARE(e.cardDrives().selectedRoot(), card.path());
 
         bool pulled = false;
         QObject::connect(progress(e), &QProgressBar::valueChanged, progress(e), [&](int value) {
@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(snapshot(s.f.data(QStringLiteral("Collection"))), collection);
         QVERIFY(e.lanceur().isEnabled());
         // The volume that went away is no longer offered.
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 0);
+        QTRY_COMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 0);
     }
 
     void theCardStatusFollowsTheChosenDrive() {
@@ -462,14 +462,14 @@ private slots:
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
 
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->count(), 2);
-        QCOMPARE(status->text(), QStringLiteral("Folder: missing"));
+        QTRY_COMPARE(drives->count(), 2);
+        QTRY_COMPARE(status->text(), QStringLiteral("Folder: missing"));
         for (int i : {0, 1}) {
             drives->setCurrentIndex(i);
             emit drives->activated(i);
-            QCOMPARE(status->text(), drives->currentData().toString() == ready.path()
-                                         ? QStringLiteral("Folder: OK")
-                                         : QStringLiteral("Folder: missing"));
+            QTRY_COMPARE(status->text(), drives->currentData().toString() == ready.path()
+                                             ? QStringLiteral("Folder: OK")
+                                             : QStringLiteral("Folder: missing"));
         }
     }
 
@@ -489,7 +489,7 @@ private slots:
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->itemData(0).toString(), stick.path());
+        QTRY_COMPARE(drives->itemData(0).toString(), stick.path());
         QCOMPARE(drives->currentData().toString(), disk.path());
 
         s.f.volumes.append({QStringLiteral("CARD"), card.path(), true});
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(drives->currentData().toString(), disk.path());  // the choice stays
 
         e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
-        QCOMPARE(drives->currentData().toString(), card.path());
+        QTRY_COMPARE(drives->currentData().toString(), card.path());
         QCOMPARE(status->text(), QStringLiteral("Folder: OK"));
 
         s.f.volumes.removeLast();

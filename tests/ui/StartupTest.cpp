@@ -358,9 +358,9 @@ private slots:
         f.currentVolumeRoot = card.path();
         Editor& e = f.start();
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
-        QCOMPARE(drives->count(), 2);
+        QTRY_COMPARE(drives->count(), 2);
         QCOMPARE(drives->currentData().toString(), card.path());
-        QCOMPARE(caption(e.lanceur(), "LbResultatCheckFolder"), status);
+        QTRY_COMPARE(caption(e.lanceur(), "LbResultatCheckFolder"), status);
     }
 };
 
