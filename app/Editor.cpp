@@ -118,6 +118,7 @@ EditorSetup EditorSetup::forApplication(AppPaths paths) {
     setup.now = [] { return QDateTime::currentDateTime(); };
     setup.volumes = &EditorSetup::mountedVolumes;
     setup.currentVolumeRoot = [] { return QStorageInfo(QDir::currentPath()).rootPath(); };
+    setup.probeVolume = &VolumeWatch::probeVolume;
     setup.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setup.quit = [] { QCoreApplication::quit(); };
     return setup;
@@ -166,7 +167,12 @@ void Editor::wireSteps() {
     Lanceur& main = *m_lanceur;
     m_cardDrives = std::make_unique<CardDrives>(
         *main.saving().drives, *main.saving().cardStatus, m_state.TextTable,
-        CardDrives::Source{m_setup.volumes, m_setup.currentVolumeRoot});
+        CardDrives::Source{m_setup.volumes, m_setup.currentVolumeRoot, m_setup.probeVolume});
+    // On "Etape Final", a card that comes, or answers again, is selected as it shows.
+    connect(m_cardDrives.get(), &CardDrives::followed, this, [this] {
+        TabControl* wizard = m_lanceur->wizard();
+        if (wizard->currentIndex() == wizard->count() - 1) m_cardDrives->selectCardVolume();
+    });
     wireStepButtons();
     wireSkinIniSteps();
     wirePreviewDrops();

@@ -38,7 +38,10 @@ struct ColourRowControls;
 struct EditorSetup {
     AppPaths paths;
     std::function<QDateTime()> now;
+    // The card's drive list lists and probes the volumes with these, each call on a thread of
+    // its own, never the window's: a volume that stops answering holds up nothing else.
     std::function<QList<CardVolume>()> volumes;
+    std::function<VolumeProbe(const QString& root)> probeVolume;
     std::function<QString()> currentVolumeRoot;  // the volume the list shows at start
     std::function<bool(const QUrl&)> openUrl;    // the desktop's default handler; false if none
     std::function<void()> quit;                  // ends the program
@@ -49,7 +52,8 @@ struct EditorSetup {
     // The running executable's data folders, user data in the application's data location.
     static DataSearch findData();
     static EditorSetup forApplication(AppPaths paths);
-    // The volumes mounted now, as the card's drive list offers them.
+    // The volumes mounted now, as the card's drive list offers them. Qt looks at every volume
+    // to list it: never called on the window's thread.
     static QList<CardVolume> mountedVolumes();
     // On the folders findData finds (empty ones when it finds none).
     static EditorSetup forApplication();

@@ -15,7 +15,6 @@
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/PreviewView.h"
-#include "ui/widgets/TabControl.h"
 
 void Editor::StartupSequence() {
     m_state.clock = ClockTexts::capture(m_setup.now());
@@ -79,9 +78,7 @@ void Editor::StartupSequence() {
     auto* volumeWatch = new QTimer(this);
     volumeWatch->setInterval(1000);
     connect(volumeWatch, &QTimer::timeout, this, [this] {
-        TabControl* wizard = m_lanceur->wizard();
-        if (m_cardDrives && m_cardDrives->follow() && wizard->currentIndex() == wizard->count() - 1)
-            m_cardDrives->selectCardVolume();
+        if (m_cardDrives) m_cardDrives->follow();
     });
     volumeWatch->start();
 }

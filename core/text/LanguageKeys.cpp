@@ -75,6 +75,9 @@ constexpr auto kKeys = std::to_array<Key>({
     {"Ligne06001", "En attente", false},
     {"Ligne06002", "Dossier: OK", false},
     {"Ligne06003", "Dossier: Non", false},
+    // The card's drive list: a volume that does not answer, one that cannot be written to.
+    {"Code01070", "(ne répond pas)", false, true},
+    {"Code01071", "(lecture seule)", false, true},
     // Colour editor labels.
     {"Ligne07001", "Curseur des menus", false},
     {"Ligne07002", "Texte du menu actif", false},

@@ -11,14 +11,21 @@
 #include "app/Editor.h"
 #include "support/Files.h"
 
+class QWidget;
+
 // An editor running on a folder of its own: DATA laid out from the repository's data folder
 // (or left out), a fixed clock, a volume list the test controls, and the program's end and the
 // desktop's web handler recorded instead of carried out. The editor runs in portable use
 // (everything in DATA) unless the test keeps the user's data apart; it never sees the data
 // of the user running the tests.
+//
+// The editor lists and probes volumes on threads of its own; the volume fields below are still
+// the test's to change on the window's thread at any time (they are read there).
 class EditorFixture {
 public:
     EditorFixture();
+    // Ends the editor, then waits for its listings and probes still going on.
+    ~EditorFixture();
 
     QString appFolder() const { return m_dir.path(); }
     QString data(const QString& relative) const {
@@ -57,13 +64,21 @@ public:
     // When set, the volumes come from here instead of `volumes` (the system's own, say).
     std::function<QList<CardVolume>()> volumeSource;
     QString currentVolumeRoot;
+    // When set, the volumes are probed with this instead of the editor's own probe. Like
+    // volumeSource, it is called away from the window's thread.
+    std::function<VolumeProbe(const QString& root)> probeVolume;
     int quitCalls = 0;
     QList<QUrl> openedUrls;
     bool fileManagerAnswers = true;  // what the desktop's handler says to openUrl
 
 private:
+    struct VolumeDesk;
+    EditorSetup setup();
+
     QTemporaryDir m_dir;
     bool m_userApart = false;
+    QObject m_windowSide;  // where the editor's volume threads read the fields
+    std::shared_ptr<VolumeDesk> m_desk;
     std::unique_ptr<Editor> m_editor;
 };
 
@@ -76,4 +91,9 @@ void fileDialog(const QString& path, QString* title = nullptr);
 // Picks `item` in the next list question (QInputDialog) and records what it offered; an empty
 // item cancels it.
 void listChoice(const QString& item, QStringList* offered = nullptr);
+// Runs `act` on the next modal window, whatever it is; `act` closes it.
+void modal(std::function<void(QWidget*)> act);
+// True when the answer to give next is for `window`: the test expects it (see
+// UnexpectedDialogs).
+bool expects(QWidget* window);
 }  // namespace answer

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 #include "app/QtTranslation.h"
 #include "core/preview/PreviewElement.h"
@@ -118,16 +117,6 @@ QStringList frenchIn(const QList<Shown>& shown, const QStringList& french) {
     return found;
 }
 
-// Runs `act` with the next modal window open; `act` then closes it.
-void onNextModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = nullptr;
-        for (int i = 0; i < 500 && !(modal = QApplication::activeModalWidget()); ++i)
-            QTest::qWait(10);
-        if (modal) act(modal);
-    });
-}
-
 QList<Shown> textsOfDialog(QWidget* dialog) {
     QList<Shown> shown;
     textsOf(dialog, shown);
@@ -148,7 +137,7 @@ void chooseLanguage(Editor& e, const QString& name) {
 // The buttons of the question asked before unsaved changes are lost: Save, Discard, Cancel.
 QStringList closeQuestionButtons(Editor& e) {
     QStringList buttons;
-    onNextModal([&buttons](QWidget* w) {
+    answer::modal([&buttons](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return;
         for (auto b : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
@@ -162,7 +151,7 @@ QStringList closeQuestionButtons(Editor& e) {
 // The label of the file name in the import dialog of the desktop picture.
 QString fileDialogNameLabel(Editor& e) {
     QString label;
-    onNextModal([&label](QWidget* w) {
+    answer::modal([&label](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return;
         if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
@@ -282,12 +271,12 @@ private slots:
         s.e->lanceur().show();
         s.e->lanceur().control<QLineEdit>(QStringLiteral("Title"))->setText(QStringLiteral("x"));
         QList<Shown> dialogs;
-        onNextModal([&dialogs](QWidget* w) {
+        answer::modal([&dialogs](QWidget* w) {
             dialogs += textsOfDialog(w);
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click();
         });
         s.e->lanceur().close();
-        onNextModal([&dialogs](QWidget* w) {
+        answer::modal([&dialogs](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             dialogs += textsOfDialog(w);
             for (const QString& filter : dialog->nameFilters())
@@ -295,7 +284,7 @@ private slots:
             dialog->reject();
         });
         s.e->lanceur().control<QPushButton>(QStringLiteral("CmdImportImageDesktop"))->click();
-        onNextModal([&dialogs](QWidget* w) {
+        answer::modal([&dialogs](QWidget* w) {
             dialogs += textsOfDialog(w);
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
@@ -380,16 +369,16 @@ private slots:
         QVERIFY(english.loadFile(sourceData(QStringLiteral("Language/English.ini"))));
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
         const char* key = hasFolder ? "Ligne06002" : "Ligne06003";
-        QCOMPARE(status->text(), builtin(key));
+        QTRY_COMPARE(status->text(), builtin(key));
         chooseLanguage(e, QStringLiteral("English"));
         QCOMPARE(status->text(), english.text(QString::fromLatin1(key)));
         // "Actualisation" checks the card again, in the interface language.
         e.lanceur().control<QPushButton>(QStringLiteral("CmdActualise"))->click();
-        QCOMPARE(status->text(), english.text(QString::fromLatin1(key)));
+        QTRY_COMPARE(status->text(), english.text(QString::fromLatin1(key)));
         chooseLanguage(e, QStringLiteral("Français"));
         QCOMPARE(status->text(), builtin(key));
         e.lanceur().control<QPushButton>(QStringLiteral("CmdActualiseDriverCard"))->click();
-        QCOMPARE(status->text(), builtin(key));
+        QTRY_COMPARE(status->text(), builtin(key));
     }
 };
 

@@ -52,15 +52,17 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
         QVERIFY(!e.scratch().isVisible());
-        // The program's icon, at each size the desktop entry installs.
+        // The program's icon, at each size the desktop entry installs. A pixmap holds its
+        // pixels premultiplied, which is what the icon shows: compared so. Taken back to plain
+        // alpha, a half-transparent pixel's colour rounds by the processor's instruction set.
         for (int side : {16, 24, 32, 48, 64, 128, 256}) {
             const QImage drawn = QImage(QStringLiteral(":/resources/AppIcon%1.png").arg(side));
             QCOMPARE(drawn.size(), QSize(side, side));
             QCOMPARE(w->windowIcon()
                          .pixmap(QSize(side, side))
                          .toImage()
-                         .convertToFormat(QImage::Format_ARGB32),
-                     drawn.convertToFormat(QImage::Format_ARGB32));
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 

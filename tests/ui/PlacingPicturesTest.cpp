@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
 #include "core/pictures/ImageFile.h"
 #include "support/EditorFixture.h"
@@ -454,8 +453,8 @@ private slots:
         // The dialog opens on every picture and lists the files of the chosen filter; the
         // window's own lists only .jpg and .bmp.
         QStringList offered, listedFirst, listedOwn, listedBack;
-        QTimer::singleShot(50, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        answer::modal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             offered = dialog->nameFilters();
             auto* model = dialog->findChild<QFileSystemModel*>();

@@ -375,7 +375,7 @@ private slots:
         s.f.currentVolumeRoot = card.path();
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
+        QTRY_COMPARE(e.cardDrives().selectedRoot(), card.path());
         const QMap<QString, QByteArray> before = snapshot(card.path());
         s.f.volumes.append({QStringLiteral("OTHER"), s.f.appFolder()});
 
@@ -407,7 +407,7 @@ private slots:
         }
         QVERIFY(e.lanceur().isEnabled());
         QVERIFY(progress(e)->isHidden());
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 2);
+        QTRY_COMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 2);
     }
 
     // The card taken out part-way through a save: the save ends as a failure naming its stage
@@ -423,7 +423,7 @@ private slots:
         s.f.volumes = {{QStringLiteral("CARD"), card.path()}};
         Editor& e = *s.e;
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(e.cardDrives().selectedRoot(), card.path());
+        QTRY_COMPARE(e.cardDrives().selectedRoot(), card.path());
 
         bool pulled = false;
         QObject::connect(progress(e), &QProgressBar::valueChanged, progress(e), [&](int value) {
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(snapshot(s.f.data(QStringLiteral("Collection"))), collection);
         QVERIFY(e.lanceur().isEnabled());
         // The volume that went away is no longer offered.
-        QCOMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 0);
+        QTRY_COMPARE(e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"))->count(), 0);
     }
 
     void theCardStatusFollowsTheChosenDrive() {
@@ -465,14 +465,14 @@ private slots:
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
 
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->count(), 2);
-        QCOMPARE(status->text(), QStringLiteral("Folder: missing"));
+        QTRY_COMPARE(drives->count(), 2);
+        QTRY_COMPARE(status->text(), QStringLiteral("Folder: missing"));
         for (int i : {0, 1}) {
             drives->setCurrentIndex(i);
             emit drives->activated(i);
-            QCOMPARE(status->text(), drives->currentData().toString() == ready.path()
-                                         ? QStringLiteral("Folder: OK")
-                                         : QStringLiteral("Folder: missing"));
+            QTRY_COMPARE(status->text(), drives->currentData().toString() == ready.path()
+                                             ? QStringLiteral("Folder: OK")
+                                             : QStringLiteral("Folder: missing"));
         }
     }
 
@@ -492,7 +492,7 @@ private slots:
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
         auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->itemData(0).toString(), stick.path());
+        QTRY_COMPARE(drives->itemData(0).toString(), stick.path());
         QCOMPARE(drives->currentData().toString(), disk.path());
 
         s.f.volumes.append({QStringLiteral("CARD"), card.path(), true});
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(drives->currentData().toString(), disk.path());  // the choice stays
 
         e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
-        QCOMPARE(drives->currentData().toString(), card.path());
+        QTRY_COMPARE(drives->currentData().toString(), card.path());
         QCOMPARE(status->text(), QStringLiteral("Folder: OK"));
 
         s.f.volumes.removeLast();
@@ -512,37 +512,44 @@ private slots:
         QVERIFY(QDir(card.path() + QStringLiteral("/Scshell/Skin")).isEmpty());
     }
 
-    // The same with the system's own volume list and a real mount: a tmpfs holding the shell's
-    // folder, bound in and unmounted while the editor runs.
+    // The same with the system's own volume list and real mounts: tmpfs volumes, a card holding
+    // the shell's folder bound in and unmounted while the editor runs. Only the volumes the test
+    // mounts are listed: another program's FAT volume is never taken for the card.
     void aMountedCardAppearsAndAnUnmountedOneGoes() {
-        QTemporaryDir staging, mountPoint;
+        QTemporaryDir disk, staging, mountPoint;
         const QString root = mountPoint.path();
         auto run = [](const QStringList& command) {
             return QProcess::execute(command.first(), command.mid(1)) == 0;
         };
-        if (!run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                  QStringLiteral("-o"), QStringLiteral("size=1m"), QStringLiteral("trelvane-card"),
-                  staging.path()}))
+        auto mountTmpfs = [&run](const QString& folder) {
+            return run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                        QStringLiteral("-o"), QStringLiteral("size=1m"),
+                        QStringLiteral("trelvane-card"), folder});
+        };
+        if (!mountTmpfs(disk.path()))
             QSKIP("this test needs to mount a tmpfs (root, or a user namespace that may)");
         auto unmount = qScopeGuard([&] {
-            run({QStringLiteral("umount"), root});
-            run({QStringLiteral("umount"), staging.path()});
+            for (const QString& folder : {root, staging.path(), disk.path()})
+                run({QStringLiteral("umount"), folder});
         });
+        QVERIFY(mountTmpfs(staging.path()));
         QVERIFY(QDir(staging.path()).mkpath(QStringLiteral("scshell/skin")));
 
         Started s;
         Editor& e = *s.e;
-        s.f.volumeSource = &EditorSetup::mountedVolumes;
+        s.f.volumeSource = [own = QStringList{disk.path(), root}] {
+            QList<CardVolume> mounted = EditorSetup::mountedVolumes();
+            mounted.removeIf([&own](const CardVolume& v) { return !own.contains(v.root); });
+            return mounted;
+        };
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
         click(e, "CmdActualiseDriverCard");
-        QCOMPARE(drives->findData(root), -1);
+        QTRY_COMPARE(drives->currentData().toString(), disk.path());
+        QCOMPARE(drives->count(), 1);
         e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
-        drives->setCurrentIndex(drives->findData(QStringLiteral("/")));
 
-        // The card as it arrives: a new volume, its folders already there (the staging mount
-        // goes, so that the card is the only volume holding them).
+        // The card as it arrives: a new volume, its folders already there.
         QVERIFY(run({QStringLiteral("mount"), QStringLiteral("--bind"), staging.path(), root}));
-        QVERIFY(run({QStringLiteral("umount"), staging.path()}));
         QTRY_COMPARE_WITH_TIMEOUT(drives->currentData().toString(), root, 10000);
 
         QVERIFY(run({QStringLiteral("umount"), root}));

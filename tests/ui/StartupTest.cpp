@@ -1,6 +1,5 @@
 // Start-up as a new user meets it: which interface texts are in force, the lists, the clock
 // caption, the card check, and files from outside that are damaged.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include "core/text/LanguageKeys.h"
 #include "support/EditorFixture.h"
@@ -63,8 +61,8 @@ private slots:
         conf.close();
 
         QString opened;
-        QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        answer::modal([&opened](QWidget* w) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
                 opened = dialog->directory().absolutePath();
                 dialog->reject();
             }
@@ -360,9 +358,9 @@ private slots:
         f.currentVolumeRoot = card.path();
         Editor& e = f.start();
         auto* drives = e.lanceur().control<QComboBox>(QStringLiteral("DriverCard"));
-        QCOMPARE(drives->count(), 2);
+        QTRY_COMPARE(drives->count(), 2);
         QCOMPARE(drives->currentData().toString(), card.path());
-        QCOMPARE(caption(e.lanceur(), "LbResultatCheckFolder"), status);
+        QTRY_COMPARE(caption(e.lanceur(), "LbResultatCheckFolder"), status);
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
         auto* title = main.control<QLineEdit>(QStringLiteral("Title"));
         QCOMPARE(title->text(), s.e->skin().text(QStringLiteral("Title")));
         QVERIFY(!title->text().isEmpty());
-        QCOMPARE(main.control<QComboBox>(QStringLiteral("DriverCard"))->count(), 1);
+        QTRY_COMPARE(main.control<QComboBox>(QStringLiteral("DriverCard"))->count(), 1);
         QVERIFY(main.control<QPushButton>(QStringLiteral("cmdSaveInIAS"))->isEnabled());
         QVERIFY(main.control<QPushButton>(QStringLiteral("CmdSaveCollection"))->isEnabled());
 
