@@ -153,7 +153,8 @@ Editor::Editor(EditorSetup setup) : m_setup(std::move(setup)) {
     connect(this, &Editor::skinOpened, recents.get(), &RecentSkins::remember);
     connect(this, &Editor::skinSaved, recents.get(), &RecentSkins::remember);
     m_parts.push_back(std::move(recents));
-    m_parts.push_back(std::make_unique<KeyboardShortcuts>(*m_lanceur));
+    m_parts.push_back(std::make_unique<KeyboardShortcuts>(
+        *m_lanceur, [this] { return m_started && saveWhereItLives(); }));
     // Ctrl+Q on every window, those built later as they are.
     for (EditorWindow* window : builtWindows()) KeyboardShortcuts::addQuitKey(*window);
     connect(this, &Editor::windowBuilt, this, &KeyboardShortcuts::addQuitKey);

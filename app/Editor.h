@@ -160,8 +160,12 @@ private:
     // came from. A skin that cannot be saved in place (the default skin, a sample, an archive)
     // shows "Etape Final" instead, and stays.
     bool mayLeaveSkin();
-    // True when the open skin came from a folder that is the user's to write.
-    bool savesInPlace() const;
+    // The folder a plain save of a skin opened from `folder` writes into: `folder` itself when it
+    // is the user's to write; empty for the default skin, a sample or an archive's skin.
+    QString homeOf(const QString& folder) const;
+    // Saves the skin whole where it lives, without asking whether to replace it. False, with
+    // nothing done, when it lives in no folder of the user's.
+    bool saveWhereItLives(bool* saved = nullptr);
     // Fills the collection lists again after a skin was saved to the collection, keeping what
     // each list shows, and selects `saved` in the list of skins to open.
     void showCollectionNames(const QString& saved);
@@ -175,7 +179,9 @@ private:
     QStringList collectionNames() const;
 
     // Points the working state at a skin and loads it, the main window disabled meanwhile.
-    void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep);
+    // `origin` is what the user opened (an archive, say), the folder itself when empty.
+    void openSkin(const QString& iniPath, const QString& folder, bool showFirstStep,
+                  const QString& origin = {});
     void openCollectionSkin(const QString& name);
     // Opens the skin of the skin.ini file `iniPath` as "Ouvrir un skin éxistant" does.
     void openSkinIni(const QString& iniPath);

@@ -38,7 +38,7 @@ bool Editor::openArchive(const QString& path) {
     const QString ini = filelookup::findNoCase(folder, qs(skinlayout::skinIni));
     // The new archive is kept before the skin opens: opening lets go of the one before.
     m_archive = std::move(archive);
-    openSkin(ini, folder, true);
+    openSkin(ini, folder, true, path);
     emit skinOpened(path);  // the archive is what the user opened, and what recent skins offer
 
     if (!m_archive->skipped().isEmpty()) {

@@ -123,13 +123,16 @@ void Editor::CollectionScan() {
     languages->setEnabled(true);
 }
 
-void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFirstStep) {
+void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFirstStep,
+                      const QString& origin) {
     m_state.SkinIniPath = iniPath;
     m_state.SkinFolder = folder;
     m_lanceur->setEnabled(false);
     {
-        // Opening is a step of its own, and the skin just opened has nothing unsaved.
+        // Opening is a step of its own, and the skin just opened has nothing unsaved. Where it
+        // lives is part of the step: undone, the skin before comes back with its own folder.
         Skin::Edit edit(m_skin, Skin::EditKind::Open);
+        m_skin.startDocument(origin.isEmpty() ? folder : origin, homeOf(folder));
         SkinLoader();
     }
     m_skin.markSaved();

@@ -12,6 +12,7 @@
 
 #include "app/Editor.h"
 #include "app/SkinSaving.h"
+#include "core/archive/SkinArchive.h"
 #include "core/preview/SkinPreviewObserver.h"
 #include "core/skinini/ColourTable.h"
 #include "core/state/SkinLayout.h"
@@ -162,22 +163,31 @@ void Editor::wireHistory() {
 
 bool Editor::mayClose() { return m_ended || mayLeaveSkin(); }
 
-bool Editor::savesInPlace() const {
-    if (m_archive || m_state.SkinFolder.isEmpty()) return false;
-    const auto under = [](const QString& folder, const QString& parent) {
-        const auto clean = [](const QString& f) {
-            return QDir::cleanPath(QFileInfo(f).absoluteFilePath()) + u'/';
-        };
-        return clean(folder).startsWith(clean(parent));
+QString Editor::homeOf(const QString& folder) const {
+    if (folder.isEmpty()) return {};
+    const auto clean = [](const QString& f) {
+        return QDir::cleanPath(QFileInfo(f).absoluteFilePath()) + u'/';
     };
+    const auto under = [&clean](const QString& inner, const QString& parent) {
+        return clean(inner).startsWith(clean(parent));
+    };
+    // An archive's skin lies in a private folder that goes with it.
+    if (m_archive && under(folder, m_archive->folder())) return {};
     const AppPaths& paths = m_state.paths;
     // Program data is only read; in portable use the collection in it is the user's own.
-    if (under(m_state.SkinFolder, paths.defaultSkin())) return false;
-    if (under(m_state.SkinFolder, paths.programData()) &&
-        !under(m_state.SkinFolder, paths.userCollection()))
-        return false;
-    const QFileInfo folder(m_state.SkinFolder);
-    return folder.isDir() && folder.isWritable();
+    if (under(folder, paths.defaultSkin())) return {};
+    if (under(folder, paths.programData()) && !under(folder, paths.userCollection())) return {};
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable() ? clean(folder) : QString();
+}
+
+bool Editor::saveWhereItLives(bool* saved) {
+    const QString home = m_skin.home();
+    if (home.isEmpty() || !QFileInfo(home).isDir()) return false;
+    m_lanceur->buildSteps();  // saving lives with them
+    const bool written = m_saving->saveInto(home);
+    if (saved) *saved = written;
+    return true;
 }
 
 bool Editor::mayLeaveSkin() {
@@ -191,17 +201,16 @@ bool Editor::mayLeaveSkin() {
     switch (box.exec()) {
         case QMessageBox::Discard:
             return true;
-        case QMessageBox::Save:
-            if (savesInPlace()) {
-                m_lanceur->buildSteps();  // saving lives with them
-                return m_saving->saveInto(m_state.SkinFolder);
-            }
+        case QMessageBox::Save: {
+            bool saved = false;
+            if (saveWhereItLives(&saved)) return saved;
             // Where to save is chosen on the last tab of the main window.
             for (EditorWindow* w : builtWindows())
                 if (w != m_lanceur.get() && w->isVisible()) showInstead(*m_lanceur, *w);
             m_lanceur->show();
             m_lanceur->wizard()->setCurrentIndex(m_lanceur->wizard()->count() - 1);
             return false;
+        }
         default:
             return false;
     }

@@ -60,6 +60,7 @@ void Editor::StartupSequence() {
     m_state.SkinIniPath = m_state.DefaultSkin() + QStringLiteral("skin.ini");
     m_state.SkinFolder = m_state.DefaultSkin();
     m_lanceur->setEnabled(false);
+    m_skin.startDocument(m_state.DefaultSkin(), QString());
     SkinLoader();
     m_skin.resetHistory();  // the skin the editor starts with is nothing to undo
     m_skin.markSaved();

@@ -21,7 +21,7 @@ QString named(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(Lanceur& main) {
+KeyboardShortcuts::KeyboardShortcuts(Lanceur& main, std::function<bool()> saveWhereItLives) {
     // Runs `act` on each of `keys` while the main window has the keyboard.
     auto bind = [&main, this](const QList<QKeySequence>& keys, const auto& act) {
         for (const QKeySequence& key : keys) {
@@ -54,7 +54,9 @@ KeyboardShortcuts::KeyboardShortcuts(Lanceur& main) {
     const QList<QKeySequence> save{QKeySequence(Qt::CTRL | Qt::Key_S)};
     m_namers.append(
         [wizard, saving, save] { wizard->tabBar()->setTabToolTip(saving, named(save)); });
-    bind(save, [wizard, saving] { wizard->setCurrentIndex(saving); });
+    bind(save, [wizard, saving, saveWhereItLives = std::move(saveWhereItLives)] {
+        if (!saveWhereItLives || !saveWhereItLives()) wizard->setCurrentIndex(saving);
+    });
     nameKeys();
     main.installEventFilter(this);
 }

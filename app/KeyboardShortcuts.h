@@ -8,14 +8,16 @@
 class EditorWindow;
 class Lanceur;
 
-// The main window's keyboard shortcuts: Ctrl+O opens a skin, Ctrl+S shows the saving tab,
+// The main window's keyboard shortcuts: Ctrl+O opens a skin, Ctrl+S saves the skin where it
+// lives (or shows the saving tab when it lives in no folder of the user's),
 // Ctrl+PgUp / Ctrl+PgDown and Alt+Left / Alt+Right step through the wizard, F11 opens the
 // photo studio. Each does what its button does, and the button's tooltip names the keys.
 // Ctrl+Q, on every window, closes the window shown, which asks first about unsaved changes.
 // (Ctrl+Z and Ctrl+Shift+Z, undo and redo, work on every window: see Editor::wireHistory.)
 class KeyboardShortcuts : public QObject {
 public:
-    explicit KeyboardShortcuts(Lanceur& main);
+    // `saveWhereItLives` saves the skin where it lives, false when it lives nowhere.
+    KeyboardShortcuts(Lanceur& main, std::function<bool()> saveWhereItLives);
 
     // Ctrl+Q on `window`: closes it (the editor hands each of its windows here once built).
     static void addQuitKey(EditorWindow& window);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/CardDrives.h"
+#include "core/archive/SkinArchive.h"
 #include "core/archive/SkinPack.h"
 #include "core/skin/Skin.h"
 #include "core/skin/SkinSaver.h"
@@ -63,15 +64,20 @@ bool SkinSaving::SkinSaver() {
 
     const skinini::Layout layout = m_skin.iniLayout();
     skinsaver::Questions questions;
-    questions.replaceFolder = [&] {
-        return prompts::askYesNo(&main, messageTitle(),
-                                 text(u"Code01013") + u'\n' + text(u"Code01014"));
-    };
-    questions.replaceIni = [this, &state, layout](const QString& iniPath) {
-        state.SkinIniTarget = iniPath;
-        state.IniSavedNotice = QStringLiteral("non");
-        return m_mayReplaceIni(layout);
-    };
+    // A skin saved where it lives replaces itself: nothing to ask. Elsewhere the question names
+    // the folder it would write over.
+    if (!m_inPlace) {
+        questions.replaceFolder = [&] {
+            return prompts::askYesNo(&main, messageTitle(),
+                                     text(u"Code01013") + u'\n' + text(u"Code01014") + u'\n' +
+                                         state.SaveFolder + state.SaveSkinName);
+        };
+        questions.replaceIni = [this, &state, layout](const QString& iniPath) {
+            state.SkinIniTarget = iniPath;
+            state.IniSavedNotice = QStringLiteral("non");
+            return m_mayReplaceIni(layout);
+        };
+    }
     questions.advance = [bar](int steps) { bar->setValue(bar->value() + steps); };
     const skinsaver::Result result =
         skinsaver::save(m_skin, state.SaveFolder, state.SaveSkinName, layout, questions);
@@ -82,7 +88,8 @@ bool SkinSaving::SkinSaver() {
 
     switch (result.outcome) {
         case skinsaver::Outcome::Done:
-            m_skin.markSaved();
+            // The skin lives where it was saved: the next plain save writes there.
+            m_skin.savedTo(result.folder);
             emit saved(result.folder);
             prompts::notify(&main, messageTitle(), text(u"Code01020"));
             return true;
@@ -154,7 +161,9 @@ bool SkinSaving::saveInto(const QString& folder) {
     Lanceur& main = m_main;
     const bool enabled = main.isEnabled();
     main.setEnabled(false);
+    m_inPlace = true;
     const bool saved = mayWrite(state.SaveFolder, state.SaveSkinName) && saveAndHideProgress();
+    m_inPlace = false;
     main.setEnabled(enabled);
     return saved;
 }
@@ -243,7 +252,9 @@ void SkinSaving::saveAs() {
 
 void SkinSaving::exportZip() {
     Lanceur& main = m_main;
-    const QString name = m_skin.text(QStringLiteral("Title"));
+    // A skin without a title is proposed under the name of what it was opened from.
+    QString name = m_skin.text(QStringLiteral("Title"));
+    if (name.isEmpty()) name = SkinArchive::baseName(QDir::cleanPath(m_skin.origin()));
     const QString caption = text(u"CMD69").remove(QStringLiteral("..."));
     std::optional<QString> chosen =
         prompts::saveFile(&main, QStringLiteral("Trelvane SCDS1: ") + caption,

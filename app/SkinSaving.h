@@ -29,8 +29,9 @@ public:
     // it, counting on the progress bar. Tells the user how it ended; the caller hides the bar.
     // True when the whole skin was written.
     bool SkinSaver();
-    // Saves the whole skin into the skin folder `folder` (the one it was opened from), as the
-    // other saves do: replace question, progress and messages. True when it was written.
+    // Saves the whole skin into the skin folder `folder`, where it lives, as the other saves do
+    // but without asking whether to replace it: progress and messages. True when it was
+    // written.
     bool saveInto(const QString& folder);
 
 signals:
@@ -63,4 +64,5 @@ private:
     WorkingState& m_state;
     CardDrives& m_drives;
     IniQuestion m_mayReplaceIni;
+    bool m_inPlace = false;  // saving where the skin lives: no replace questions
 };

@@ -210,16 +210,25 @@ QString convertHelp() {
         "submenu.bmp is kept. A symbolic link standing in DEST is replaced by the file\n"
         "or folder written, never written through.\n"
         "\n"
+        "DEST is written whole into a hidden folder beside it, then swapped in: a convert\n"
+        "that fails or is stopped part-way leaves the old DEST whole, or no DEST, and the\n"
+        "next convert to that folder settles what a stopped one left. Files of an old\n"
+        "DEST that the skin does not write (GIF companions, your own) stay. DEST must be\n"
+        "a folder name the card can hold: none of \\ / : * ? \" < > | or a control\n"
+        "character, no dot or space at its end, not CON, PRN, AUX, NUL, COM1-COM9 or\n"
+        "LPT1-LPT9 (with any extension), at most 255 characters.\n"
+        "\n"
         "SOURCE is never written to: DEST may not be SOURCE, lie inside it or hold it.\n"
         "\n"
         "Exit status:\n"
         "  0  the skin was written\n"
         "  1  a file of DEST could not be written (the file, the reason and the stage are\n"
-        "     named), or DEST exists without --replace\n"
+        "     named, and what is left of DEST), DEST's volume is read-only or too full\n"
+        "     (nothing is written), or DEST exists without --replace\n"
         "  2  usage error: not two operands, an unknown option or layout, a SOURCE\n"
         "     that is neither a readable folder nor an archive holding a skin, an\n"
-        "     archive whose skin --skin does not pick (its skins are listed), or a DEST\n"
-        "     that is, holds or lies inside SOURCE\n");
+        "     archive whose skin --skin does not pick (its skins are listed), a DEST\n"
+        "     that is, holds or lies inside SOURCE, or a DEST the card cannot hold\n");
 }
 
 int convert(const cli::Command& self, const QStringList& arguments, cli::Streams& io) {

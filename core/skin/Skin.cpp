@@ -25,6 +25,7 @@ bool sameContent(const Skin::Content& a, const Skin::Content& b) {
     if (a.texts != b.texts || a.offsets != b.offsets || a.placeable != b.placeable ||
         a.fits != b.fits || a.dualMode != b.dualMode || a.menuPicture != b.menuPicture ||
         a.smallProgress != b.smallProgress || a.iniLayout != b.iniLayout ||
+        a.document != b.document ||
         a.startupAudio != b.startupAudio || a.shutdownAudio != b.shutdownAudio ||
         a.companions.size() != b.companions.size() ||
         a.sourceFiles.size() != b.sourceFiles.size() || !samePictures(a.pictures, b.pictures))
@@ -131,7 +132,8 @@ Skin::Skin(QObject* parent) : QObject(parent) {
         m_content.pictures.insert(
             qs(icon.file),
             WorkingPicture(QSize(skinlayout::iconSize, skinlayout::iconSize), seeThroughGreen));
-    connect(&m_history, &SkinHistory::cleanChanged, this, [this] { announceModified(); });
+    m_places.insert(0, Place{});
+    connect(&m_history, &SkinHistory::positionChanged, this, [this] { announceModified(); });
 }
 
 void Skin::setText(const QString& field, const QString& text) {
@@ -250,13 +252,27 @@ void Skin::redo() {
     if (!isEditing()) m_history.redo();
 }
 
+void Skin::startDocument(const QString& origin, const QString& home) {
+    m_content.document = ++m_lastDocument;
+    m_places.insert(m_content.document, Place{origin, home, 0});
+    emit placeChanged();
+}
+
+void Skin::savedTo(const QString& folder) {
+    m_places[m_content.document].home = folder;
+    markSaved();
+    emit placeChanged();
+}
+
 void Skin::markSaved() {
+    m_places[m_content.document].saved = m_history.position();
     m_history.setClean();
     announceModified();
 }
 
 void Skin::resetHistory() {
     m_history.clear();
+    m_places[m_content.document].saved = m_history.position();
     announceModified();
 }
 
@@ -277,6 +293,7 @@ void Skin::restore(const Content& content) {
     }
     const Content old = std::exchange(m_content, target);
     announceDifferences(old, m_content);
+    if (old.document != m_content.document) emit placeChanged();
 }
 
 void Skin::announceDifferences(const Content& old, const Content& now) {

@@ -56,6 +56,9 @@ public:
         skinini::Layout iniLayout = skinini::Layout::SP4;
         QString startupAudio;
         QString shutdownAudio;
+        // Which opened skin this is: undoing an opening brings back the skin shown before, and
+        // with it where that one lives (see home()).
+        int document = 0;
     };
 
     // The kinds of edits a user makes; each is one kind of step.
@@ -121,14 +124,25 @@ public:
     QString jingle(Jingle which) const;
     void setJingle(Jingle which, const QString& path);
 
+    // Where the skin lives. An opening starts a new document: `origin` is what it came from (a
+    // skin folder, an archive, the default skin, a sample) and `home` the folder of the user's
+    // that a plain save writes into, empty when it lives in none (the default skin, a sample,
+    // an archive). Call it inside the opening's edit, so that undo takes it back.
+    void startDocument(const QString& origin, const QString& home);
+    QString origin() const { return place().origin; }
+    QString home() const { return place().home; }
+    // The skin was saved whole into `folder`: it lives there now, and it is what was saved.
+    void savedTo(const QString& folder);
+
     // The history of the user's edits.
     SkinHistory& history() { return m_history; }
     // Undoes or redoes a step; nothing while an edit is open.
     void undo();
     void redo();
     bool isEditing() const { return m_editDepth > 0; }
-    // Changes not yet saved: a step since the last open or save.
-    bool isModified() const { return !m_history.isClean(); }
+    // Changes not yet saved: the skin is not in the state its document was last opened or saved
+    // in.
+    bool isModified() const { return m_history.position() != place().saved; }
     // The skin now is what was opened or saved: the present point becomes the unmodified one.
     void markSaved();
     // Forgets the history (the skin loaded at start-up is no step to undo).
@@ -149,6 +163,8 @@ signals:
     void smallProgressChanged(bool small);
     void iniLayoutChanged(skinini::Layout layout);
     void modifiedChanged(bool modified);
+    // Where the skin lives changed: another document (an opening, or its undoing), or a save.
+    void placeChanged();
 
 private:
     void beginEdit(EditKind kind, const QString& key);
@@ -157,7 +173,16 @@ private:
     // Announces every part of the skin that differs between `old` and `now`.
     void announceDifferences(const Content& old, const Content& now);
 
+    struct Place {
+        QString origin;
+        QString home;
+        quint64 saved = 0;  // the history's position when it was last opened or saved
+    };
+    Place place() const { return m_places.value(m_content.document); }
+
     Content m_content;
+    QHash<int, Place> m_places;  // by document
+    int m_lastDocument = 0;
     Content m_editBase;  // the content when the outermost open edit began
     EditKind m_editKind = EditKind::Text;
     QString m_editKey;

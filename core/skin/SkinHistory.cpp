@@ -4,21 +4,27 @@ SkinHistory::SkinHistory(QObject* parent) : QObject(parent) {}
 
 SkinHistory::~SkinHistory() = default;
 
+quint64 SkinHistory::position() const {
+    return m_index > 0 ? m_steps[std::size_t(m_index - 1)]->m_position : m_base;
+}
+
+void SkinHistory::keepPresent() { m_kept = position(); }
+
 void SkinHistory::push(Step* step) {
     std::unique_ptr<Step> owned(step);
     const bool wasClean = isClean();
     // What was undone is gone once something new is done.
-    if (m_index < count()) {
-        if (m_clean > m_index) m_clean = -1;
-        m_steps.erase(m_steps.begin() + m_index, m_steps.end());
-    }
-    // A step merges into the one before it, unless that one is the clean point's.
+    if (m_index < count()) m_steps.erase(m_steps.begin() + m_index, m_steps.end());
+    // A step merges into the one before it, unless that one leads to a state kept (the clean
+    // one, say). The merged step leads to a new state.
     Step* top = m_index > 0 ? m_steps[std::size_t(m_index - 1)].get() : nullptr;
-    if (top && step->id() != -1 && top->id() == step->id() && m_clean != m_index &&
-        top->mergeWith(step)) {
+    if (top && step->id() != -1 && top->id() == step->id() && top->m_position != m_kept &&
+        top->m_position != m_clean && top->mergeWith(step)) {
+        top->m_position = ++m_last;
         announce(wasClean);
         return;
     }
+    owned->m_position = ++m_last;
     m_steps.push_back(std::move(owned));
     ++m_index;
     dropOldest();
@@ -43,7 +49,8 @@ void SkinHistory::redo() {
 
 void SkinHistory::setClean() {
     const bool wasClean = isClean();
-    m_clean = m_index;
+    m_clean = position();
+    m_kept = m_clean;
     announce(wasClean);
 }
 
@@ -51,7 +58,8 @@ void SkinHistory::clear() {
     const bool wasClean = isClean();
     m_steps.clear();
     m_index = 0;
-    m_clean = 0;
+    m_base = ++m_last;
+    m_clean = m_base;
     announce(wasClean);
 }
 
@@ -68,15 +76,17 @@ qint64 SkinHistory::memoryUsed() const {
 
 void SkinHistory::dropOldest() {
     qint64 used = memoryUsed();
-    // The step just made always stays, whatever it costs.
+    // The step just made always stays, whatever it costs. The state before the first step kept
+    // is the state the last one forgotten led to.
     while (used > m_limit && m_index > 1) {
         used -= m_steps.front()->cost();
+        m_base = m_steps.front()->m_position;
         m_steps.erase(m_steps.begin());
         --m_index;
-        m_clean = m_clean > 0 ? m_clean - 1 : -1;
     }
 }
 
 void SkinHistory::announce(bool wasClean) {
+    emit positionChanged();
     if (isClean() != wasClean) emit cleanChanged(isClean());
 }

@@ -18,6 +18,10 @@ public:
     class Step : public QUndoCommand {
     public:
         virtual qint64 cost() const = 0;
+
+    private:
+        friend class SkinHistory;
+        quint64 m_position = 0;  // the state this step leads to, as position() names it
     };
 
     explicit SkinHistory(QObject* parent = nullptr);
@@ -34,7 +38,15 @@ public:
     void undo();
     void redo();
 
-    bool isClean() const { return m_clean == m_index; }
+    // The state the document is in, as a number no other state of this history has had: it
+    // changes with every step done, undone or redone, and a step that merges into the one before
+    // it makes a new state too. A document remembers the position it was saved at.
+    quint64 position() const;
+    // Keeps the step that led to the present state from taking in the next one, so that the
+    // present state stays one undo can come back to (the state just saved).
+    void keepPresent();
+
+    bool isClean() const { return m_clean == position(); }
     void setClean();
     // Forgets every step; the present point is the clean one.
     void clear();
@@ -46,6 +58,8 @@ public:
 
 signals:
     void cleanChanged(bool clean);
+    // The present state changed: position() names another one.
+    void positionChanged();
 
 private:
     void dropOldest();
@@ -53,6 +67,9 @@ private:
 
     std::vector<std::unique_ptr<Step>> m_steps;
     int m_index = 0;
-    int m_clean = 0;  // -1: the clean point was forgotten
+    quint64 m_base = 0;     // the position before the first step kept
+    quint64 m_last = 0;     // the last position given out
+    quint64 m_clean = 0;    // the position last marked clean
+    quint64 m_kept = 0;     // the position no step may merge into
     qint64 m_limit = 256ll << 20;
 };

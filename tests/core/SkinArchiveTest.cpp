@@ -304,7 +304,10 @@ private slots:
                      qPrintable(info.filePath()));
         }
         QCOMPARE(entriesOf(parent), QStringList{"work"});
-        QCOMPARE(entriesOf(workHere).size(), 1);
+        // The unpacked folder, and beside it the lock that tells a later start it is in use.
+        const QStringList beside = entriesOf(workHere);
+        QCOMPARE(beside.size(), 2);
+        QCOMPARE(beside.value(1), beside.value(0) + QStringLiteral(".lock"));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/planted.txt")));
         archive.close();
         QCOMPARE(entriesOf(workHere), QStringList());

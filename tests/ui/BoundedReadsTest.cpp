@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QDialog>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -159,28 +160,24 @@ QString fileName(Kind kind) {
     return {};
 }
 
-// Answers every message box that shows while it lives with OK, noting each one's text and the
-// window it is modal on.
-class MessageBoxes : public QObject {
-public:
-    MessageBoxes() {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == m_last) return;
-            m_last = box;
+// Answers the next modal window, a message box, with OK, noting its text and the window it is
+// modal on.
+struct MessageBoxes {
+    QStringList texts;
+    QList<QWidget*> windows;
+
+    void answerNext() {
+        answer::modal([this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
             texts.append(box->text());
             windows.append(box->parentWidget() ? box->parentWidget()->window() : nullptr);
             box->button(QMessageBox::Ok)->click();
         });
-        m_timer.start(10);
     }
-
-    QStringList texts;
-    QList<QWidget*> windows;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
 };
 
 }  // namespace
@@ -259,8 +256,9 @@ private slots:
 
         MessageBoxes boxes;
         QWidget* window = s.window(t.on);
+        if (t.way == Way::Dialog) answer::fileDialog(named);
+        boxes.answerNext();
         if (t.way == Way::Dialog) {
-            answer::fileDialog(named);
             auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(t.control));
             QVERIFY2(button && button->isEnabled(), t.control);
             QTest::mouseClick(button, Qt::LeftButton);

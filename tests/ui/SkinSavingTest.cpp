@@ -295,8 +295,10 @@ private slots:
         e.ini().control<QRadioButton>(QStringLiteral("Option1"))->click();
         QStringList texts;
         s.saveToCollection({QMessageBox::No, QMessageBox::Ok}, &texts);
+        // The question names the folder it would write over.
         QCOMPARE(texts, QStringList({QStringLiteral("Un skin de ce nom existe déjà\nVoulez-vous "
-                                                    "le remplacer ?"),
+                                                    "le remplacer ?\n") +
+                                         s.f.data(QStringLiteral("Collection/Bleu")),
                                      refusedText}));
         QCOMPARE(snapshot(s.skin()), first);
         QVERIFY(e.lanceur().isEnabled());
@@ -597,7 +599,8 @@ private slots:
         answer::messageBox(QMessageBox::Ok, nullptr, &texts[1]);
         click(e, "CmdSaveSkinAs");
         QCOMPARE(texts, QStringList({QStringLiteral("Un skin de ce nom existe déjà\nVoulez-vous "
-                                                    "le remplacer ?"),
+                                                    "le remplacer ?\n") +
+                                         s.f.data(QStringLiteral("Elsewhere/Skins/Vert")),
                                      doneText}));
         QCOMPARE(e.state().SaveFolder, s.f.data(QStringLiteral("Elsewhere/Skins/")));
         QCOMPARE(e.state().SaveSkinName, QStringLiteral("Vert"));

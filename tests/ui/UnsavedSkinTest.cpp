@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
+#include "core/skin/SafeWrite.h"
 #include "support/Drops.h"
 #include "support/EditorFixture.h"
 #include "ui/ini/LanceurINI.h"
@@ -150,8 +152,8 @@ private slots:
         QVERIFY(!s.savedIni(perso).contains("102030"));
     }
 
-    // "Save" on a skin of the user's collection writes it whole where it came from, with the
-    // saver's usual questions, then goes on: the other skin opens, or the program ends.
+    // "Save" on a skin of the user's collection writes it whole where it came from, without
+    // asking whether to replace it, then goes on: the other skin opens, or the program ends.
     void saveWritesTheSkinWhereItCameFrom_data() {
         QTest::addColumn<bool>("closing");
         QTest::newRow("opening another skin") << false;
@@ -165,10 +167,9 @@ private slots:
         s.change();
         QVERIFY(!s.savedIni(perso).contains("102030"));
 
-        QString replaceFolder, done;
+        // The skin is the one in that folder: no question about replacing it or its skin.ini.
+        QString done;
         answer::messageBox(QMessageBox::Save);
-        answer::messageBox(QMessageBox::Yes, nullptr, &replaceFolder);
-        answer::messageBox(QMessageBox::Yes);  // its skin.ini too
         answer::messageBox(QMessageBox::Ok, nullptr, &done);
         if (closing)
             s.main().close();
@@ -176,8 +177,6 @@ private slots:
             open(s, Way::List);
         QCoreApplication::processEvents();
 
-        QCOMPARE(replaceFolder,
-                 QStringLiteral("Un skin de ce nom existe déjà\nVoulez-vous le remplacer ?"));
         QCOMPARE(done, QStringLiteral("Enregistrement du skin terminé !"));
         QVERIFY(s.savedIni(perso).contains("102030"));
         QCOMPARE(s.f.quitCalls, closing ? 1 : 0);
@@ -187,19 +186,23 @@ private slots:
         }
     }
 
-    // Refusing to replace the folder saves nothing, and the skin stays with its change.
-    void saveRefusedKeepsTheSkin() {
+    // A save that fails (a full disk) saves nothing, and the skin stays with its change.
+    void aFailedSaveKeepsTheSkin() {
         Started s;
         const QString perso = QDir::cleanPath(s.f.user(QStringLiteral("Collection/Perso")));
         s.doubleClickCollection(QStringLiteral("Perso"));
         s.change();
+        const QByteArray before = s.savedIni(perso);
+        safewrite::failWritesAfter(100);
+        auto full = qScopeGuard([] { safewrite::failWritesAfter(-1); });
+        QString failure;
         answer::messageBox(QMessageBox::Save);
-        answer::messageBox(QMessageBox::No);
-        answer::messageBox(QMessageBox::Ok);
+        answer::messageBox(QMessageBox::Ok, nullptr, &failure);
         open(s, Way::New);
+        QVERIFY2(failure.startsWith(QStringLiteral("Une erreur c'est produite")), qPrintable(failure));
         QCOMPARE(s.folder(), perso);
         QVERIFY(s.e->skin().isModified());
-        QVERIFY(!s.savedIni(perso).contains("102030"));
+        QCOMPARE(s.savedIni(perso), before);
     }
 
     // A sample skin (program data) is not written over: "Save" shows where to save instead.
