@@ -133,6 +133,10 @@ void Editor::openSkin(const QString& iniPath, const QString& folder, bool showFi
         // lives is part of the step: undone, the skin before comes back with its own folder.
         Skin::Edit edit(m_skin, Skin::EditKind::Open);
         m_skin.startDocument(origin.isEmpty() ? folder : origin, homeOf(folder));
+        // The title, author and date are the opened skin's own: a skin.ini without them has
+        // none, never the skin's before.
+        for (const char* info : {"Title", "Author", "LastUpdate"})
+            m_skin.setText(QString::fromLatin1(info), QString());
         SkinLoader();
     }
     m_skin.markSaved();

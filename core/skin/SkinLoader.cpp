@@ -199,12 +199,10 @@ bool loadMenuPicture(Skin& skin, const QString& folder, QList<Loaded::Unread>* u
 
 bool readIni(Skin& skin, const QString& iniPath) {
     // The file's keys go over what the skin holds: the skin is the one record of its texts,
-    // so that an undone read leaves nothing behind for the next one. The title, author and date
-    // are the file's own: a file without them has none, never the skin's before.
+    // so that an undone read leaves nothing behind for the next one.
     skinini::ColourSlots table;
     for (const std::string_view field : skinini::fieldOrder())
-        if (field != "Title" && field != "Author" && field != "LastUpdate")
-            table.setSlot(field, skin.text(qs(field)));
+        table.setSlot(field, skin.text(qs(field)));
     if (!skinini::readFile(iniPath, table)) return false;
     skinini::fillFields(table, [&skin](std::string_view field, const QString& text) {
         // A field keeps what fits on a line the card's shell can read.
