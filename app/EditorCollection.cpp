@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -23,6 +25,21 @@
 #include "ui/widgets/Names.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/TabControl.h"
+
+namespace {
+
+// The name of the language in use, as the language list offers it: the language file's, or the
+// built-in French's when a language was chosen but no file of it is loaded. Empty while none
+// was ever chosen.
+QString languageInUse(const WorkingState& state) {
+    if (state.LanguageFilePath.isEmpty()) return QString();
+    const QString file = QFileInfo(state.LanguageFilePath).completeBaseName();
+    return file.isEmpty() || !QFileInfo::exists(state.LanguageFilePath)
+               ? languagefile::builtinLanguage()
+               : file;
+}
+
+}  // namespace
 
 QList<QComboBox*> Editor::commandsLists() const {
     QList<QComboBox*> lists;
@@ -119,7 +136,8 @@ void Editor::CollectionScan() {
     languages->addItems(languagefile::withBuiltin(
         collection::mergeNames(languagefile::listLanguages(m_state.paths.userLanguages()),
                                languagefile::listLanguages(m_state.paths.shippedLanguages()))));
-    languages->setCurrentIndex(-1);
+    // The list shows the language in use once one was chosen; before, it invites a choice.
+    languages->setCurrentIndex(languages->findText(languageInUse(m_state)));
     languages->setEnabled(true);
 }
 
@@ -165,8 +183,7 @@ void Editor::openCollectionSkin(const QString& name) {
     if (!mayLeaveSkin()) return;
     const QString folder = m_state.paths.collectionSkin(name);
     openSkin(iniOf(folder), folder, true);
-    // A double click beside the entries opens the collection folder itself: no skin of its own.
-    if (!name.isEmpty()) emit skinOpened(folder);
+    emit skinOpened(folder);
 }
 
 void Editor::openSkinFolder(const QString& folder) {
@@ -190,16 +207,47 @@ void Editor::openSkinIni(const QString& iniPath) {
 
 namespace {
 
-// Reports a double click anywhere in a list box, on an entry or not.
+// Reports a double click in a list box's viewport, with the entry under it (none beside the
+// entries). Watching the click itself rather than the list's signal opens the entry the pointer
+// is on, whatever the press before it.
 class DoubleClickWatcher : public QObject {
 public:
-    DoubleClickWatcher(QObject* parent, std::function<void()> act)
+    DoubleClickWatcher(QListWidget& list, std::function<void(QListWidgetItem*)> act)
+        : QObject(&list), m_list(list), m_act(std::move(act)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick) return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) m_act(m_list.itemAt(click->position().toPoint()));
+        return false;
+    }
+
+private:
+    QListWidget& m_list;
+    std::function<void(QListWidgetItem*)> m_act;
+};
+
+// Reports Enter, Return and Space pressed in a list box: the keyboard's way to open its entry.
+class OpenKeyWatcher : public QObject {
+public:
+    OpenKeyWatcher(QObject* parent, std::function<void()> act)
         : QObject(parent), m_act(std::move(act)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) m_act();
-        return false;
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                m_act();
+                return true;  // the list's own Space would only select the entry again
+            default:
+                return false;
+        }
     }
 
 private:
@@ -222,9 +270,14 @@ void Editor::wireCollection() {
     });
 
     auto* skins = main.welcome().skins;
-    skins->viewport()->installEventFilter(new DoubleClickWatcher(this, [this, skins] {
+    // A double click opens the entry it is on; one beside the entries does nothing.
+    skins->viewport()->installEventFilter(
+        new DoubleClickWatcher(*skins, [this](const QListWidgetItem* item) {
+            if (item) openCollectionSkin(item->text());
+        }));
+    skins->installEventFilter(new OpenKeyWatcher(this, [this, skins] {
         const QListWidgetItem* chosen = skins->currentItem();
-        openCollectionSkin(chosen && chosen->isSelected() ? chosen->text() : QString());
+        if (chosen && chosen->isSelected()) openCollectionSkin(chosen->text());
     }));
 
     connect(main.welcome().openSkin, &QPushButton::clicked, this, [this] {

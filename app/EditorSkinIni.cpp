@@ -19,6 +19,7 @@
 #include "core/skinini/SkinIniWriter.h"
 #include "core/state/FileLookup.h"
 #include "core/state/RegularFile.h"
+#include "core/state/SkinLayout.h"
 #include "ui/ini/ColourRowLayout.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
@@ -107,6 +108,18 @@ void Editor::wireSkinIni() {
     connect(&m_skin, &Skin::textChanged, this, [this](const QString& field, const QString& text) {
         if (const colourrows::Row* row = colourrows::find(field.toStdString()))
             showColourRow(*row, text);
+    });
+    // The text sample lies on the skin's text-reader picture, so that its colour is judged
+    // against what the card shows behind it.
+    const QString reader = qs(skinlayout::textReaderScreen.file);
+    auto showReader = [this, reader] {
+        if (m_ini) m_ini->textViewPicture()->setImage(m_skin.picture(reader).displayed());
+    };
+    connect(&m_skin, &Skin::pictureChanged, this, [showReader, reader](const QString& name) {
+        if (name == reader) showReader();
+    });
+    connect(this, &Editor::windowBuilt, this, [this, showReader](const EditorWindow& window) {
+        if (&window == m_ini.get()) showReader();
     });
 }
 

@@ -48,10 +48,11 @@ void Editor::applyTexts(EditorWindow* only) {
         EditorWindow* shown = windowOf(w);
         if (shown && (!only || shown == only)) captiontargets::apply(*shown, w, m_state.TextTable);
     }
+    // The card status keeps what the last check found, said in the language: the captions
+    // above put its waiting text back.
+    if (m_cardDrives && (!only || only == m_lanceur.get())) m_cardDrives->retranslate();
     if (only) return;
     m_textsApplied = true;
-    // The card status keeps what the last check found, said in the new language.
-    if (m_cardDrives) m_cardDrives->retranslate();
     prompts::setAllPicturesDescription(m_state.TextTable.text(u"Code01046"));
 }
 
@@ -72,10 +73,8 @@ void Editor::chooseLanguage(const QString& name) {
     } else {
         LanguageLoader();
     }
-    // The choice is remembered where an options file is kept. The user's data folder gets one
-    // on the first choice; a portable DATA folder only keeps the one it has.
-    const QString options = m_state.paths.optionsFile();
-    if (QFileInfo(options).isFile() ||
-        (!m_state.paths.isPortable() && m_state.paths.makeUserFolder(m_state.paths.userData())))
-        optionsfile::writeLanguage(options, name);
+    // The choice is remembered in the options file of the user's data folder (DATA in portable
+    // use), made on the first choice.
+    if (m_state.paths.makeUserFolder(m_state.paths.userData()))
+        optionsfile::writeLanguage(m_state.paths.optionsFile(), name);
 }

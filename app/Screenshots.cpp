@@ -76,7 +76,7 @@ void Screenshots::shoot(EditorWindow& window, const QImage& shot, PictureBox& ca
     // wrote nothing).
     const bool written = TakeScreenshot(shot, capture, cutOut);
     prompts::notify(&window, QStringLiteral("Trelvane: Screenshot"),
-                    m_state.TextTable.text(written ? u"Code01042" : u"Code01011"), true);
+                    m_state.TextTable.text(written ? u"Code01042" : u"Code01011"));
 }
 
 void Screenshots::openFolder(EditorWindow& window) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/CardDrives.h"
+#include "app/FailureReason.h"
 #include "core/archive/SkinArchive.h"
 #include "core/archive/SkinPack.h"
 #include "core/skin/Skin.h"
@@ -107,7 +108,9 @@ bool SkinSaving::SkinSaver() {
                 &main, messageTitle(),
                 text(u"Code01011") + QStringLiteral(" :") +
                     text(skinsaver::stageKey(result.stage)) +
-                    (result.failure.isEmpty() ? QString() : u'\n' + result.failure.message()) +
+                    (result.failure.isEmpty()
+                         ? QString()
+                         : u'\n' + failurereason::message(result.failure, m_state.TextTable)) +
                     u'\n' + left);
             break;
         }

@@ -30,10 +30,12 @@ inline constexpr std::array<ScreenPicture, 6> screenPictures{{
 }};
 
 // The screens the code speaks of by name: the navigation screen (the file list), the desktop
-// below it, and the information window.
+// below it, the information window and the text reader.
 inline constexpr const ScreenPicture& navigationScreen = screenPictures[2];
 inline constexpr const ScreenPicture& desktopScreen = screenPictures[3];
 inline constexpr const ScreenPicture& informationScreen = screenPictures[4];
+// The text reader's background, under the text of a file read on the card.
+inline constexpr const ScreenPicture& textReaderScreen = screenPictures[5];
 
 // The drop-down menu background, written only while the picture option is chosen.
 inline constexpr ScreenPicture submenu{"submenu.bmp", "submenu.bmp#source", 170, 170, true};

@@ -78,6 +78,16 @@ constexpr auto kKeys = std::to_array<Key>({
     // The card's drive list: a volume that does not answer, one that cannot be written to.
     {"Code01070", "(ne répond pas)", false, true},
     {"Code01071", "(lecture seule)", false, true},
+    // The system's reasons for the common failures to write a file.
+    {"Code01095", "Plus d'espace disponible sur le volume", false, true},
+    {"Code01096", "Système de fichiers en lecture seule", false, true},
+    {"Code01097", "Permission refusée", false, true},
+    {"Code01098", "Fichier ou dossier introuvable", false, true},
+    {"Code01099", "Erreur d'entrée/sortie", false, true},
+    {"Code01100", "Le fichier existe déjà", false, true},
+    {"Code01101", "Nom de fichier trop long", false, true},
+    {"Code01102", "Ce n'est pas un dossier", false, true},
+    {"Code01103", "C'est un dossier", false, true},
     // Colour editor labels.
     {"Ligne07001", "Curseur des menus", false},
     {"Ligne07002", "Texte du menu actif", false},

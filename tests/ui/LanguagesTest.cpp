@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -16,7 +17,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
+#include "app/FailureReason.h"
 #include "app/QtTranslation.h"
 #include "core/preview/PreviewElement.h"
 #include "core/preview/PreviewScene.h"
@@ -232,6 +236,44 @@ private slots:
         QCOMPARE(qttranslation::current(), QStringLiteral("fr"));
     }
 
+    // The language chosen is the one of the next run, and the list shows it, whether the editor
+    // keeps everything in DATA or the user's data apart.
+    void theChoiceIsTheNextRunsLanguage_data() {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstTab");
+        for (const bool portable : {true, false}) {
+            const char* use = portable ? "portable" : "installed";
+            QTest::addRow("%s, English", use)
+                << portable << QStringLiteral("English") << QStringLiteral("Home");
+            QTest::addRow("%s, French", use)
+                << portable << QStringLiteral("Français") << builtin("Onglet01");
+        }
+    }
+    void theChoiceIsTheNextRunsLanguage() {
+        QFETCH(bool, portable);
+        QFETCH(QString, language);
+        QFETCH(QString, firstTab);
+        EditorFixture f;
+        if (!portable) f.keepUserDataApart();
+        f.copyData(QStringLiteral("Defaut"));
+        f.copyData(QStringLiteral("Language"));
+        Editor& first = f.start();
+        auto* list = first.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"));
+        QCOMPARE(list->currentIndex(), -1);  // nothing chosen yet: the list invites a choice
+        if (language != QStringLiteral("English")) chooseLanguage(first, QStringLiteral("English"));
+        chooseLanguage(first, language);
+
+        const QString options = portable ? f.data(QStringLiteral("Options.ini"))
+                                         : f.user(QStringLiteral("Options.ini"));
+        QVERIFY(QFileInfo(options).isFile());
+        Editor& again = f.restart();
+        QCOMPARE(again.lanceur().wizard()->tabText(0), firstTab);
+        list = again.lanceur().control<QComboBox>(QStringLiteral("CblisteLangue"));
+        QCOMPARE(list->currentText(), language);
+        QVERIFY(list->isEnabled());
+    }
+
     // A language file named "Français" takes the built-in entry's place: one entry, the file.
     void aFrenchFileTakesTheBuiltinEntrysPlace() {
         EditorFixture f;
@@ -347,6 +389,76 @@ private slots:
                  code.isEmpty()  ? QStringLiteral("Cancel")
                  : code == u"fr" ? QStringLiteral("Annuler")
                                  : QStringLiteral("Abbrechen"));
+    }
+
+    // The system's reason for a failed write, as the C library words it, is said in the
+    // interface language; a reason the editor has no words for is left as the system said it.
+    void systemReasonsAreSaidInTheInterfaceLanguage_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("no space") << ENOSPC << "Plus d'espace disponible sur le volume"
+                                  << "No space left on device";
+        QTest::newRow("read-only") << EROFS << "Système de fichiers en lecture seule"
+                                   << "Read-only file system";
+        QTest::newRow("permission") << EACCES << "Permission refusée"
+                                    << "Permission denied";
+        QTest::newRow("missing") << ENOENT << "Fichier ou dossier introuvable"
+                                 << "No such file or directory";
+        QTest::newRow("input/output") << EIO << "Erreur d'entrée/sortie"
+                                      << "Input/output error";
+        QTest::newRow("exists") << EEXIST << "Le fichier existe déjà"
+                                << "File exists";
+        QTest::newRow("name too long") << ENAMETOOLONG << "Nom de fichier trop long"
+                                       << "File name too long";
+        QTest::newRow("not a folder") << ENOTDIR << "Ce n'est pas un dossier"
+                                      << "Not a directory";
+        QTest::newRow("a folder") << EISDIR << "C'est un dossier"
+                                  << "Is a directory";
+    }
+    void systemReasonsAreSaidInTheInterfaceLanguage() {
+        QFETCH(int, error);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
+        const safewrite::Failure failure{QStringLiteral("/card/skin.ini"),
+                                         QString::fromLocal8Bit(std::strerror(error))};
+        LanguageTexts texts;
+        texts.installBuiltin(LanguageTexts::Keys::All);
+        QCOMPARE(failurereason::reason(failure, texts), french);
+        QCOMPARE(failurereason::message(failure, texts),
+                 QStringLiteral("/card/skin.ini: ") + french);
+        QVERIFY(texts.loadFile(sourceData(QStringLiteral("Language/English.ini"))));
+        QCOMPARE(failurereason::reason(failure, texts), english);
+
+        const safewrite::Failure other{failure.path, QStringLiteral("a folder stands there")};
+        QCOMPARE(failurereason::reason(other, texts), other.reason);
+    }
+
+    // Started in English, the card status says what start-up's check found, whether the steps
+    // were built with the window or at the first look at one.
+    void theCardStatusTellsStartUpsCheckInTheLanguage_data() {
+        QTest::addColumn<bool>("stepsOnFirstShow");
+        QTest::newRow("steps built with the window") << false;
+        QTest::newRow("steps built on first show") << true;
+    }
+    void theCardStatusTellsStartUpsCheckInTheLanguage() {
+        QFETCH(bool, stepsOnFirstShow);
+        QTemporaryDir card;
+        QVERIFY(QDir(card.path()).mkpath(QStringLiteral("scshell/skin")));
+        EditorFixture f;
+        f.stepsOnFirstShow = stepsOnFirstShow;
+        f.copyData(QStringLiteral("Defaut"));
+        f.copyData(QStringLiteral("Language"));
+        f.writeData(QStringLiteral("Options.ini"), "Language=English\r\n");
+        f.volumes = {{QStringLiteral("CARD"), card.path()}};
+        f.currentVolumeRoot = card.path();
+        Editor& e = f.start();
+        e.showMainWindow();
+        e.lanceur().wizard()->setCurrentIndex(e.lanceur().wizard()->count() - 1);
+        LanguageTexts english;
+        QVERIFY(english.loadFile(sourceData(QStringLiteral("Language/English.ini"))));
+        auto* status = e.lanceur().control<QLabel>(QStringLiteral("LbResultatCheckFolder"));
+        QTRY_COMPARE(status->text(), english.text(u"Ligne06002"));
     }
 
     // The card status says what the last check found, in the language chosen since.

@@ -13,11 +13,13 @@
 
 #include "core/text/LanguageKeys.h"
 #include "support/EditorFixture.h"
+#include "support/Pictures.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/photo/LanceurPhoto.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/PreviewView.h"
+#include "ui/widgets/TabControl.h"
 
 namespace {
 
@@ -265,6 +267,45 @@ private slots:
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(255, 0, 0));
+    }
+
+    // The text sample of the colour editor lies on the skin's text-reader picture, and follows
+    // the skin when that picture changes: another skin opened, the opening undone.
+    void theTextSampleLiesOnTheTextReaderPicture() {
+        EditorFixture f;
+        f.copyData(QStringLiteral("Defaut"));
+        const QColor red(200, 0, 0);
+        saveImage(f.data(QStringLiteral("Rouge/c_text.bmp")), filled(QSize(256, 192), red));
+        f.writeData(QStringLiteral("Rouge/skin.ini"), "Title=Rouge\r\n");
+        Editor& e = f.start();
+        LanceurINI& ini = e.ini();
+        ini.pages()->setCurrentIndex(2);
+        ini.show();
+        QLabel* sample = ini.textViewSample();
+        // The page as shown under the sample line, the line's letters included.
+        auto underTheText = [sample] {
+            return sample->parentWidget()->grab(sample->geometry()).toImage();
+        };
+        // How many of the shown pixels are those of `reader` at the same place.
+        auto shareOf = [&](const QImage& reader) {
+            const QImage shown = underTheText();
+            const QPoint at = sample->geometry().topLeft() - ini.textViewPicture()->pos();
+            int same = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    same +=
+                        shown.pixelColor(x, y).rgb() == reader.pixelColor(at + QPoint(x, y)).rgb();
+            return double(same) / (shown.width() * shown.height());
+        };
+
+        const QImage defaultReader = e.skin().picture(QStringLiteral("c_text.bmp")).displayed();
+        QCOMPARE(defaultReader.size(), QSize(256, 192));
+        QVERIFY(shareOf(defaultReader) > 0.6);
+
+        e.openSkinFolder(f.data(QStringLiteral("Rouge")));
+        QVERIFY(shareOf(filled(QSize(256, 192), red)) > 0.6);
+        e.skin().undo();
+        QVERIFY(shareOf(defaultReader) > 0.6);
     }
 
     // What is typed into a field written to skin.ini keeps to the file's code page: a character

@@ -1,5 +1,6 @@
 // Saving the whole skin: the files and bitmaps a new skin folder gets, replacing a skin, the
 // collection, card and save-as destinations, the jingles, unsafe names and write failures.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -187,6 +188,30 @@ QStringList expectedFiles(bool submenu, bool jingles) {
     return names;
 }
 
+// What a message box showed.
+struct Notice {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Records the next message box into `seen`, then closes it with OK.
+void answerNotice(Notice& seen) {
+    answer::modal([&seen](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box) {
+            window->close();
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+}
+
 }  // namespace
 
 class SkinSavingTest : public QObject {
@@ -248,11 +273,14 @@ private slots:
                                s.f.data(QStringLiteral("gone/shutdown.mp3")));
         }
 
-        QString title, text;
-        answer::messageBox(QMessageBox::Ok, &title, &text);
+        // The notice that the save is done: information, and OK alone to close it.
+        Notice done;
+        answerNotice(done);
         click(e, "CmdSaveCollection");
-        QCOMPARE(title, titleText);
-        QCOMPARE(text, doneText);
+        QCOMPARE(done.title, titleText);
+        QCOMPARE(done.text, doneText);
+        QCOMPARE(done.icon, QMessageBox::Information);
+        QCOMPARE(done.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(progress(e)->value(), 46);
         QVERIFY(progress(e)->isHidden());
         QVERIFY(e.lanceur().isEnabled());
@@ -779,6 +807,10 @@ private slots:
         QCOMPARE(QDir(s.f.data(QStringLiteral("Collection")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  withOld ? QStringList{QStringLiteral("Bleu")} : QStringList());
+        // The system's reason in the interface language, as the rest of the message.
+        QVERIFY2(
+            texts.last().contains(QStringLiteral(": Plus d'espace disponible sur le volume\n")),
+            qPrintable(texts.last()));
         QVERIFY(e.skin().isModified());
 
         // Saved again with room: the new skin whole, the user's file kept. (The old skin.ini

@@ -206,7 +206,10 @@ private slots:
             ++emptied;
         }
         QCOMPARE(emptied, 37);
-        QVERIFY(!QFileInfo::exists(f.data(QStringLiteral("Options.ini"))));  // not created
+        // Remembered in DATA, where a portable editor keeps everything.
+        QFile options(f.data(QStringLiteral("Options.ini")));
+        QVERIFY(options.open(QIODevice::ReadOnly));
+        QCOMPARE(options.readAll(), QByteArray("Language=Mini\r\n"));
     }
 
     void choosingALanguageRewritesAnExistingOptionsFile() {

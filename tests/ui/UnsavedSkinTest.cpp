@@ -53,6 +53,17 @@ struct Started {
                            skins()->visualItemRect(item).center());
         QCoreApplication::processEvents();
     }
+    // Chooses `name` in the list of skins with the arrow keys, then presses `key`.
+    void keyCollection(const QString& name, Qt::Key key) const {
+        main().wizard()->setCurrentIndex(0);
+        skins()->setFocus();
+        QTest::keyClick(skins(), Qt::Key_Home);
+        for (int i = 0; i < skins()->count() && skins()->currentItem()->text() != name; ++i)
+            QTest::keyClick(skins(), Qt::Key_Down);
+        QCOMPARE(skins()->currentItem()->text(), name);
+        QTest::keyClick(skins(), key);
+        QCoreApplication::processEvents();
+    }
     void click(const char* button) const {
         QTest::mouseClick(main().control<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -73,7 +84,7 @@ struct Started {
 // The ways a user opens a skin while another is open, each opening "Ambre" (or, for
 // "Nouveau", the default skin). `answers` queues the answers to the questions opening asks,
 // which come after the file dialog's.
-enum class Way { List, Recent, Dialog, Drop, New };
+enum class Way { List, Enter, Space, Recent, Dialog, Drop, New };
 
 void open(Started& s, Way way, const std::function<void()>& answers = {}) {
     if (way == Way::Dialog)
@@ -82,6 +93,12 @@ void open(Started& s, Way way, const std::function<void()>& answers = {}) {
     switch (way) {
         case Way::List:
             s.doubleClickCollection(QStringLiteral("Ambre"));
+            break;
+        case Way::Enter:
+            s.keyCollection(QStringLiteral("Ambre"), Qt::Key_Return);
+            break;
+        case Way::Space:
+            s.keyCollection(QStringLiteral("Ambre"), Qt::Key_Space);
             break;
         case Way::Recent: {
             auto* recents = s.main().control<QComboBox>(QStringLiteral("CbRecents"));
@@ -115,11 +132,11 @@ private slots:
     void openingAnotherSkinAsksFirst_data() {
         QTest::addColumn<int>("way");
         QTest::addColumn<int>("button");
-        const std::pair<const char*, Way> ways[] = {{"list", Way::List},
-                                                    {"recent skins", Way::Recent},
-                                                    {"open dialog", Way::Dialog},
-                                                    {"drop", Way::Drop},
-                                                    {"Nouveau", Way::New}};
+        const std::pair<const char*, Way> ways[] = {
+            {"list", Way::List},          {"list, Enter", Way::Enter},
+            {"list, Space", Way::Space},  {"recent skins", Way::Recent},
+            {"open dialog", Way::Dialog}, {"drop", Way::Drop},
+            {"Nouveau", Way::New}};
         for (const auto& [name, way] : ways) {
             QTest::addRow("%s, cancel", name) << int(way) << int(QMessageBox::Cancel);
             QTest::addRow("%s, discard", name) << int(way) << int(QMessageBox::Discard);
@@ -150,6 +167,40 @@ private slots:
             QVERIFY(!s.e->skin().isModified());
         }
         QVERIFY(!s.savedIni(perso).contains("102030"));
+    }
+
+    // The keyboard opens the skin chosen in the list as a double click does; with nothing
+    // unsaved, no question.
+    void theKeyboardOpensTheChosenSkin_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void theKeyboardOpensTheChosenSkin() {
+        QFETCH(int, key);
+        Started s;
+        s.keyCollection(QStringLiteral("Perso"), Qt::Key(key));
+        QCOMPARE(s.folder(), QDir::cleanPath(s.f.user(QStringLiteral("Collection/Perso"))));
+        QCOMPARE(s.main().wizard()->currentIndex(), 1);
+        QVERIFY(!s.e->skin().isModified());
+    }
+
+    // A double click beside the entries opens nothing and asks nothing: the skin stays with
+    // its change.
+    void aDoubleClickBesideTheEntriesDoesNothing() {
+        Started s;
+        s.doubleClickCollection(QStringLiteral("Perso"));
+        s.change();
+        s.main().wizard()->setCurrentIndex(0);
+        const QPoint empty(10, s.skins()->viewport()->height() - 5);
+        QVERIFY(!s.skins()->itemAt(empty));
+        QVERIFY(s.skins()->currentItem() && s.skins()->currentItem()->isSelected());
+        QTest::mouseDClick(s.skins()->viewport(), Qt::LeftButton, {}, empty);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.folder(), QDir::cleanPath(s.f.user(QStringLiteral("Collection/Perso"))));
+        QCOMPARE(s.clientBG()->text(), QStringLiteral("102030"));
+        QVERIFY(s.e->skin().isModified());
     }
 
     // "Save" on a skin of the user's collection writes it whole where it came from, without

@@ -133,7 +133,7 @@ void LanceurINI::buildMenuBackground(QWidget* page) {
 void LanceurINI::buildTextViewSample(QWidget* page) {
     form::shape(page, QStringLiteral("FrameTextView"), QRect(88, 225, 273, 211), QColor(64, 64, 64),
                 QColor(64, 64, 64));
-    form::image(page, QStringLiteral("imgC_TextA"), QRect(96, 233, 256, 192));
+    m_textViewPicture = form::image(page, QStringLiteral("imgC_TextA"), QRect(96, 233, 256, 192));
     QLabel* sample = form::label(page, QStringLiteral("TTextViewText"), designText("Ligne07032"),
                                  QRect(104, 241, 240, 17));
     QPalette pal = sample->palette();

@@ -5,6 +5,7 @@
 
 #include "ui/widgets/EditorWindow.h"
 
+class ImageElement;
 class PictureBox;
 class PreviewView;
 class QComboBox;
@@ -63,6 +64,8 @@ public:
     const ColourPickerControls& picker() const { return m_picker; }
     // The text view's sample line on the third page (TTextViewText).
     QLabel* textViewSample() const { return m_textViewSample; }
+    // The picture under that line: the skin's text reader (imgC_TextA).
+    ImageElement* textViewPicture() const { return m_textViewPicture; }
 
 private:
     void buildColourRows();
@@ -77,4 +80,5 @@ private:
     MenuBackgroundControls m_menuBackground;
     ColourPickerControls m_picker;
     QLabel* m_textViewSample = nullptr;
+    ImageElement* m_textViewPicture = nullptr;
 };

@@ -16,9 +16,8 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void notify(QWidget* parent, const QString& title, const QString& text, bool question) {
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Information, title, text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+void notify(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }

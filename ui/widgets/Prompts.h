@@ -12,9 +12,8 @@ namespace prompts {
 // A question with the question icon and the buttons Yes and No. True for Yes.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text);
 
-// A notice with OK and Cancel, both of which just close it; an information icon unless
-// `question` asks for the question icon.
-void notify(QWidget* parent, const QString& title, const QString& text, bool question = false);
+// A notice: the information icon and OK alone, for there is nothing to choose.
+void notify(QWidget* parent, const QString& title, const QString& text);
 
 // A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
