@@ -16,6 +16,10 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text);
 // `question` asks for the question icon.
 void notify(QWidget* parent, const QString& title, const QString& text, bool question = false);
 
+// A message with OK alone, for what the user can only take note of: an information icon, or the
+// warning icon when `warning` is set (something asked for was not done).
+void tell(QWidget* parent, const QString& title, const QString& text, bool warning = false);
+
 // A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
