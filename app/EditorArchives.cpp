@@ -1,7 +1,7 @@
 // Skins shared as archives (.zip, .7z, .rar, .tar...): opened like a skin folder, from a private
 // temporary folder the archive is unpacked into.
 #include <QInputDialog>
-#include <QLabel>
+#include <algorithm>
 
 #include "app/Editor.h"
 #include "app/ReadRefusal.h"
@@ -21,9 +21,11 @@ bool Editor::openArchive(const QString& path) {
     const QString title = QStringLiteral("Trelvane SCDS1");
     auto archive = std::make_unique<SkinArchive>();
     if (!archive->open(path)) {
-        // The archive's own reason stays in English: it names entries and limits exactly.
-        prompts::notify(m_lanceur.get(), title,
-                        m_state.TextTable.text(u"Code01049") + u'\n' + archive->error());
+        // The reason in the interface language; the English error() is the command line's.
+        const QString reason = archive->failureText(
+            m_state.TextTable.text(SkinArchive::failureKey(archive->failure())));
+        prompts::tell(m_lanceur.get(), title, m_state.TextTable.text(u"Code01049") + u'\n' + reason,
+                      true);
         return false;
     }
     QString skin = archive->skins().first();
@@ -41,13 +43,19 @@ bool Editor::openArchive(const QString& path) {
     openSkin(ini, folder, true, path);
     emit skinOpened(path);  // the archive is what the user opened, and what recent skins offer
 
+    // What the archive held and was not unpacked is missing from the skin shown: the user is
+    // told, lest the default skin's files that stand in for them pass for the archive's.
     if (!m_archive->skipped().isEmpty()) {
+        // A few names say enough; an archive may skip thousands of entries.
+        constexpr qsizetype shown = 10;
         QStringList names;
-        for (const SkinArchive::Skipped& s : m_archive->skipped()) names.append(s.message());
-        auto* notice = m_lanceur->welcome().cardNotice;
-        const QString left =
-            m_state.TextTable.text(u"Code01051").arg(names.join(QStringLiteral(", ")));
-        notice->setText(notice->text().isEmpty() ? left : notice->text() + u'\n' + left);
+        for (const SkinArchive::Skipped& s :
+             m_archive->skipped().first(std::min(shown, m_archive->skipped().size())))
+            names.append(u'"' + s.entry + u'"');
+        if (m_archive->skipped().size() > shown) names.append(QStringLiteral("…"));
+        prompts::tell(m_lanceur.get(), title,
+                      m_state.TextTable.text(u"Code01051").arg(names.join(QStringLiteral(", "))) +
+                          u'\n' + m_state.TextTable.text(u"Code01094"));
     }
     return true;
 }

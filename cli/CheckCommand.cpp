@@ -77,22 +77,29 @@ int run(const cli::Command& self, const QStringList& arguments, cli::Streams& io
     // run before it prints half its results. --skin is for the archives among them.
     std::vector<std::unique_ptr<cli::SkinSource>> skins;
     QStringList problems;
+    bool usage = false;  // a problem of the command line among them, not only skins unopened
     bool anyArchive = false;
     for (const QString& path : paths) {
         auto source = std::make_unique<cli::SkinSource>();
         const bool folder = QFileInfo(path).isDir();
         anyArchive = anyArchive || !folder;
-        if (source->open(path, folder ? std::nullopt : skin, QStringLiteral("check"), io))
+        if (source->open(path, folder ? std::nullopt : skin, QStringLiteral("check"), io)) {
             skins.push_back(std::move(source));
-        else
+        } else {
             problems << source->problem();
+            usage = usage || source->problemIsUsage();
+        }
     }
-    if (skin && !anyArchive)
+    if (skin && !anyArchive) {
         problems << QStringLiteral("--skin picks a skin in an archive, and no SKIN is one");
+        usage = true;
+    }
     if (!problems.isEmpty()) {
         for (qsizetype i = 0; i + 1 < problems.size(); ++i)
             io.err << cli::programName << ": check: " << problems[i] << "\n";
-        return cli::usageError(io, QStringLiteral("check: ") + problems.last(), &self);
+        if (usage) return cli::usageError(io, QStringLiteral("check: ") + problems.last(), &self);
+        io.err << cli::programName << ": check: " << problems.last() << "\n";
+        return cli::UsageError;
     }
 
     int status = cli::Success;

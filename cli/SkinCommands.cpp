@@ -248,7 +248,7 @@ int convert(const cli::Command& self, const QStringList& arguments, cli::Streams
     const QString& dest = parsed.operands[1];
     cli::SkinSource skinSource;
     if (!skinSource.open(source, skinOption(parsed), QStringLiteral("convert"), io))
-        return cli::usageError(io, QStringLiteral("convert: ") + skinSource.problem(), &self);
+        return skinSource.refuse(io, self);
     // An archive's skin lies in a folder of its own: only a folder given as SOURCE can be hit.
     if (!skinSource.isArchive()) {
         if (isWithin(dest, source) || isWithin(QFileInfo(dest).absolutePath(), source))
@@ -355,7 +355,7 @@ int render(const cli::Command& self, const QStringList& arguments, cli::Streams&
             &self);
     cli::SkinSource source;
     if (!source.open(parsed.operands[0], skinOption(parsed), QStringLiteral("render"), io))
-        return cli::usageError(io, QStringLiteral("render: ") + source.problem(), &self);
+        return source.refuse(io, self);
 
     const QString defaults = defaultSkin(io);
     if (defaults.isEmpty()) return cli::Failure;
@@ -435,7 +435,7 @@ int pack(const cli::Command& self, const QStringList& arguments, cli::Streams& i
 
     cli::SkinSource source;
     if (!source.open(given, skinOption(parsed), QStringLiteral("pack"), io))
-        return cli::usageError(io, QStringLiteral("pack: ") + source.problem(), &self);
+        return source.refuse(io, self);
     // An archive given as SKIN may not be written over; a folder may not receive the zip.
     if (source.isArchive() ? isWithin(out, given) : isWithin(QFileInfo(out).absolutePath(), given))
         return cli::usageError(io, QStringLiteral("pack: OUT may not be SKIN or lie inside it"),

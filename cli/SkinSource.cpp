@@ -29,13 +29,16 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
     m_label.clear();
     m_name.clear();
     m_problem.clear();
+    m_usage = false;
 
     const QFileInfo info(path);
     if (info.isDir()) {
         m_problem = skinFolderProblem(path);
-        if (m_problem.isEmpty() && skin)
+        if (m_problem.isEmpty() && skin) {
             m_problem =
                 QStringLiteral("\"%1\" is a folder; --skin picks a skin in an archive").arg(path);
+            m_usage = true;
+        }
         if (!m_problem.isEmpty()) return false;
         m_folder = asFolder(path);
         m_label = path;
@@ -44,6 +47,7 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
     }
     if (!info.exists()) {
         m_problem = skinFolderProblem(path);
+        m_usage = true;  // a name mistyped
         return false;
     }
 
@@ -59,6 +63,11 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
                << "\n";
     if (!opened) {
         m_problem = m_archive.error();
+        // A file that is no archive at all was named by mistake; one that is an archive but
+        // cannot be opened (damaged, encrypted, too large, without a skin) was named right.
+        const SkinArchive::Failure failure = m_archive.failure();
+        m_usage = failure == SkinArchive::Failure::NotFound ||
+                  failure == SkinArchive::Failure::NotAnArchive;
         return false;
     }
     const QStringList& skins = m_archive.skins();
@@ -68,6 +77,7 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
         if (m_archive.skinFolder(chosen).isEmpty()) {
             m_problem = QStringLiteral("\"%1\" holds no skin at \"%2\"; its skins:%3")
                             .arg(path, chosen, listed(skins));
+            m_usage = true;
             m_archive.close();
             return false;
         }
@@ -76,6 +86,7 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
                         .arg(path)
                         .arg(skins.size())
                         .arg(listed(skins));
+        m_usage = true;
         m_archive.close();
         return false;
     } else {
@@ -87,6 +98,12 @@ bool SkinSource::open(const QString& path, const std::optional<QString>& skin,
     m_label = path + inside;
     m_name = m_archive.skinName(chosen);
     return true;
+}
+
+int SkinSource::refuse(Streams& io, const Command& command) const {
+    if (m_usage) return usageError(io, command.name + QStringLiteral(": ") + m_problem, &command);
+    io.err << programName << ": " << command.name << ": " << m_problem << "\n";
+    return UsageError;
 }
 
 }  // namespace cli

@@ -30,6 +30,14 @@ public:
     const QString& name() const { return m_name; }
     bool isArchive() const { return m_archive.isOpen(); }
     const QString& problem() const { return m_problem; }
+    // True when the problem is the command line's: a path that names nothing, or a file that is
+    // no archive; --skin that picks no skin of the archive, is missing where the archive holds
+    // several, or is given for a folder. Otherwise the command line is right and what it names
+    // cannot be opened (damaged, encrypted, too large, holding no skin...).
+    bool problemIsUsage() const { return m_usage; }
+    // Reports problem() for `command` on `io.err`, with the command's usage only when
+    // problemIsUsage(); returns UsageError, the status of a skin that cannot be opened.
+    int refuse(Streams& io, const Command& command) const;
 
 private:
     SkinArchive m_archive;
@@ -37,6 +45,7 @@ private:
     QString m_label;
     QString m_name;
     QString m_problem;
+    bool m_usage = false;
 };
 
 }  // namespace cli

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +30,7 @@
 namespace {
 
 using SkipReason = SkinArchive::SkipReason;
+using Failure = SkinArchive::Failure;
 
 // The archive names opened, longest first so that ".tar.gz" is taken whole before ".gz" could be.
 constexpr std::array<const char*, 10> kSuffixes{".tar.bz2", ".tar.gz", ".tar.xz", ".tbz2", ".tgz",
@@ -102,9 +104,53 @@ Reader newReader() {
     return a;
 }
 
+// The characters 0x80 to 0xFF of the DOS code page 437, in which zip tools on Windows long wrote
+// names (and still do where a name needs no more); 0x00 to 0x7F are ASCII.
+constexpr std::array<char16_t, 128> kCp437High{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+QString fromCp437(const char* bytes) {
+    QString name;
+    for (const char* p = bytes; *p; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        name += byte < 0x80 ? QChar(byte) : QChar(kCp437High[byte - 0x80]);
+    }
+    return name;
+}
+
+bool isUtf8(const char* bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(QByteArrayView(bytes));
+    return !decoder.hasError();
+}
+
 // The entry's name as the archive gives it: UTF-8 where libarchive can give it so, else the
 // bytes as the file system would read them. Empty when it has none.
-QString entryName(archive_entry* entry) {
+//
+// A zip entry without the UTF-8 flag carries its name in whatever the tool that wrote it used.
+// libarchive hands such a name over as its bytes (on Windows it reads them in the system's DOS
+// code page itself): bytes that are valid UTF-8 are taken so, as tools on Linux and macOS write
+// them; any others came from a tool on Windows, and are read in the DOS code page 437.
+QString entryName(archive_entry* entry, bool zip) {
+#ifndef Q_OS_WIN
+    if (zip) {
+        const char* raw = la().archive_entry_pathname(entry);
+        if (raw && !isUtf8(raw)) return fromCp437(raw);
+    }
+#else
+    Q_UNUSED(zip);
+#endif
     if (const char* utf8 = la().archive_entry_pathname_utf8(entry)) return QString::fromUtf8(utf8);
     if (const char* raw = la().archive_entry_pathname(entry)) return QFile::decodeName(raw);
     return {};
@@ -144,8 +190,10 @@ public:
              QList<SkinArchive::Skipped>& skipped)
         : m_root(root), m_limits(limits), m_skipped(skipped) {}
 
-    // True when every entry was unpacked or skipped; else `error` says why.
+    // True when every entry was unpacked or skipped; else `error` says why and failure() what
+    // kind of failure it was.
     bool run(const QString& archivePath, QString& error);
+    Failure failure() const { return m_failure; }
 
 private:
     enum class Step { Done, Skipped, Failed };
@@ -155,21 +203,25 @@ private:
     Step writeFile(archive* a, archive_entry* entry, const QStringList& parts, const QString& name,
                    QString& error);
     void skip(const QString& entry, SkipReason reason) { m_skipped.append({entry, reason}); }
-    static QString damageMessage(archive* a, archive_entry* entry, const QString& archivePath);
+    // Says why the archive is damaged, or that it is encrypted, as libarchive reports it.
+    QString damageMessage(archive* a, archive_entry* entry);
 
     QString m_root;
     SkinArchive::Limits m_limits;
     QList<SkinArchive::Skipped>& m_skipped;
     qint64 m_written = 0;
     QString m_archivePath;
+    Failure m_failure = Failure::None;
 };
 
-QString Unpacker::damageMessage(archive* a, archive_entry* entry, const QString& archivePath) {
+QString Unpacker::damageMessage(archive* a, archive_entry* entry) {
+    const QString& archivePath = m_archivePath;
     const QString reason = archiveReason(a);
     const bool encrypted = (entry && la().archive_entry_is_encrypted(entry)) ||
                            la().archive_read_has_encrypted_entries(a) > 0 ||
                            reason.contains(QStringLiteral("encrypt"), Qt::CaseInsensitive) ||
                            reason.contains(QStringLiteral("passphrase"), Qt::CaseInsensitive);
+    m_failure = encrypted ? Failure::Encrypted : Failure::Damaged;
     if (encrypted)
         return QStringLiteral(
                    "\"%1\" is encrypted (protected by a password): an encrypted archive cannot be "
@@ -183,6 +235,7 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
     const Utf8Names names;
     const Reader a = newReader();
     if (!a) {
+        m_failure = Failure::Unreadable;
         error = QStringLiteral("\"%1\" cannot be read: out of memory").arg(archivePath);
         return false;
     }
@@ -190,6 +243,7 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
     // past the file's own open, a failure there is the archive's.
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) {
+        m_failure = Failure::Unreadable;
         error = QStringLiteral("\"%1\" cannot be read: %2").arg(archivePath, file.errorString());
         return false;
     }
@@ -203,9 +257,12 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
         a.get(), QFile::encodeName(archivePath).constData(), 64 * 1024);
 #endif
     if (opened != ARCHIVE_OK) {
-        error = la().archive_errno(a.get()) == kUnknownFormat
-                    ? notAnArchive(archivePath)
-                    : damageMessage(a.get(), nullptr, archivePath);
+        if (la().archive_errno(a.get()) == kUnknownFormat) {
+            m_failure = Failure::NotAnArchive;
+            error = notAnArchive(archivePath);
+        } else {
+            error = damageMessage(a.get(), nullptr);
+        }
         return false;
     }
     int entries = 0;
@@ -216,13 +273,16 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
         if (status < ARCHIVE_WARN) {
             // Nothing at all read: the file is no archive of a kind opened here.
             if (entries == 0 && la().archive_errno(a.get()) == kUnknownFormat &&
-                la().archive_format(a.get()) == 0)
+                la().archive_format(a.get()) == 0) {
+                m_failure = Failure::NotAnArchive;
                 error = notAnArchive(archivePath);
-            else
-                error = damageMessage(a.get(), nullptr, archivePath);
+            } else {
+                error = damageMessage(a.get(), nullptr);
+            }
             return false;
         }
         if (++entries > m_limits.maxEntries) {
+            m_failure = Failure::TooManyEntries;
             error = QStringLiteral(
                         "\"%1\" holds more than %2 entries: not opened (no skin has so many "
                         "files)")
@@ -231,7 +291,7 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
             return false;
         }
         if (la().archive_entry_is_encrypted(entry)) {
-            error = damageMessage(a.get(), entry, archivePath);
+            error = damageMessage(a.get(), entry);
             return false;
         }
         if (unpackEntry(a.get(), entry, error) == Step::Failed) return false;
@@ -239,7 +299,8 @@ bool Unpacker::run(const QString& archivePath, QString& error) {
 }
 
 Unpacker::Step Unpacker::unpackEntry(archive* a, archive_entry* entry, QString& error) {
-    const QString name = entryName(entry);
+    const bool zip = (la().archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP;
+    const QString name = entryName(entry, zip);
     const CleanPath path = cleanPath(name);
     if (path.refused) {
         skip(name, *path.refused);
@@ -315,6 +376,7 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
             skip(name, SkipReason::LongName);
             return Step::Skipped;
         }
+        m_failure = Failure::Unpacking;
         error = QStringLiteral("could not unpack \"%1\" of \"%2\": %3")
                     .arg(name, m_archivePath, systemReason(code));
         return Step::Failed;
@@ -327,11 +389,12 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
         const la_ssize_t n = la().archive_read_data(a, buffer.data(), buffer.size());
         if (n == 0) break;
         if (n < 0) {
-            error = damageMessage(a, entry, m_archivePath);
+            error = damageMessage(a, entry);
             step = Step::Failed;
             break;
         }
         if (n > m_limits.maxBytes - m_written) {
+            m_failure = Failure::TooLarge;
             error = QStringLiteral(
                         "\"%1\" unpacks to more than %2 MiB: not opened (no skin is so large)")
                         .arg(m_archivePath)
@@ -344,6 +407,7 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
             const auto put = ::write(fd, buffer.data() + done, unsigned(n - done));
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
+                m_failure = Failure::Unpacking;
                 error = QStringLiteral("could not unpack \"%1\" of \"%2\": %3")
                             .arg(name, m_archivePath, systemReason(put < 0 ? errno : EIO));
                 step = Step::Failed;
@@ -354,6 +418,7 @@ Unpacker::Step Unpacker::writeFile(archive* a, archive_entry* entry, const QStri
         if (step == Step::Failed) break;
     }
     if (::close(fd) != 0 && step == Step::Done) {
+        m_failure = Failure::Unpacking;
         error = QStringLiteral("could not unpack \"%1\" of \"%2\": %3")
                     .arg(name, m_archivePath, systemReason(errno));
         step = Step::Failed;
@@ -426,6 +491,42 @@ QString SkinArchive::Skipped::message() const {
     return QStringLiteral("\"%1\" (%2)").arg(entry, why);
 }
 
+QStringView SkinArchive::failureKey(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            break;
+        case Failure::NotFound:
+            return u"Code01085";
+        case Failure::NotAnArchive:
+            return u"Code01086";
+        case Failure::Damaged:
+            return u"Code01087";
+        case Failure::Encrypted:
+            return u"Code01088";
+        case Failure::TooLarge:
+            return u"Code01089";
+        case Failure::TooManyEntries:
+            return u"Code01090";
+        case Failure::NoSkin:
+            return u"Code01091";
+        case Failure::Unreadable:
+            return u"Code01092";
+        case Failure::Unpacking:
+            return u"Code01093";
+    }
+    return {};
+}
+
+QString SkinArchive::failureText(const QString& sentence) const {
+    QString text = sentence;
+    text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(m_archivePath));
+    if (m_failure == Failure::TooLarge)
+        text.replace(QStringLiteral("%2"), QString::number(double(m_limits.maxBytes) / (1 << 20)));
+    else if (m_failure == Failure::TooManyEntries)
+        text.replace(QStringLiteral("%2"), QString::number(m_limits.maxEntries));
+    return text;
+}
+
 QStringList SkinArchive::nameFilters() {
     QStringList filters;
     for (const char* suffix : kSuffixes) filters << u'*' + QString::fromLatin1(suffix);
@@ -460,12 +561,15 @@ bool SkinArchive::open(const QString& archivePath, const Limits& limits,
                        const QString& workFolder) {
     close();
     m_archivePath = archivePath;
+    m_limits = limits;
     const QFileInfo info(archivePath);
     if (!info.exists()) {
+        m_failure = Failure::NotFound;
         m_error = QStringLiteral("\"%1\" does not exist").arg(archivePath);
         return false;
     }
     if (info.isDir()) {
+        m_failure = Failure::NotAnArchive;
         m_error = QStringLiteral("\"%1\" is a folder, not an archive").arg(archivePath);
         return false;
     }
@@ -473,15 +577,20 @@ bool SkinArchive::open(const QString& archivePath, const Limits& limits,
     auto folder =
         std::make_unique<PrivateFolder>(QString::fromLatin1(workFolderPrefix), parent);
     if (!folder->isValid()) {
+        m_failure = Failure::Unpacking;
         m_error = QStringLiteral("no temporary folder could be made to unpack \"%1\": %2")
                       .arg(archivePath, folder->errorString());
         return false;
     }
     const QString root = folder->path() + u'/';
     Unpacker unpacker(root, limits, m_skipped);
-    if (!unpacker.run(archivePath, m_error)) return false;  // the folder goes with `folder`
+    if (!unpacker.run(archivePath, m_error)) {
+        m_failure = unpacker.failure();
+        return false;  // the folder goes with `folder`
+    }
     m_skins = findSkins(root);
     if (m_skins.isEmpty()) {
+        m_failure = Failure::NoSkin;
         m_error = QStringLiteral("\"%1\" holds no skin: none of its folders has a skin.ini")
                       .arg(archivePath);
         return false;
@@ -494,6 +603,7 @@ void SkinArchive::close() {
     m_folder.reset();
     m_archivePath.clear();
     m_error.clear();
+    m_failure = Failure::None;
     m_skipped.clear();
     m_skins.clear();
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <memory>
 
 class PrivateFolder;
@@ -49,6 +50,20 @@ public:
         Clash,      // a file where a folder of an earlier entry stands, or the other way round
     };
 
+    // Why open() failed, as a kind; error() says it in full.
+    enum class Failure {
+        None,
+        NotFound,        // no file at the path
+        NotAnArchive,    // a folder, or a file of no archive kind opened here
+        Damaged,         // a kind opened here, but it cannot be read to its end
+        Encrypted,       // protected by a password
+        TooLarge,        // it unpacks to more than Limits::maxBytes
+        TooManyEntries,  // it holds more than Limits::maxEntries entries
+        NoSkin,          // none of its folders holds a skin.ini
+        Unreadable,      // the file cannot be read
+        Unpacking,       // the temporary folder cannot be made or written
+    };
+
     struct Skipped {
         QString entry;  // the entry's name as the archive gives it
         SkipReason reason;
@@ -62,6 +77,10 @@ public:
     static constexpr const char* workFolderPrefix = "trelvane-archive-";
 
     static QStringList nameFilters();
+    // The language key of the sentence that tells `failure` to the user ("Code01085"...); in it
+    // "%1" stands for the archive and, for TooLarge and TooManyEntries, "%2" for the limit.
+    // Empty for None.
+    static QStringView failureKey(Failure failure);
     // True when `path` ends in one of those names, letter case aside. open() does not need it:
     // it reads the archive's kind from its content.
     static bool isArchiveName(const QString& path);
@@ -91,6 +110,11 @@ public:
     const QString& archivePath() const { return m_archivePath; }
     // Why the last open() failed, in one English sentence; empty after a success.
     const QString& error() const { return m_error; }
+    // The kind of that failure; None after a success.
+    Failure failure() const { return m_failure; }
+    // `sentence`, the text of failureKey(failure()) in the interface language, with the
+    // archive's path for "%1" and the limit passed for "%2".
+    QString failureText(const QString& sentence) const;
     // The entries left out, in archive order.
     const QList<Skipped>& skipped() const { return m_skipped; }
 
@@ -109,6 +133,8 @@ public:
 private:
     QString m_archivePath;
     QString m_error;
+    Failure m_failure = Failure::None;
+    Limits m_limits;
     QList<Skipped> m_skipped;
     QStringList m_skins;
     std::unique_ptr<PrivateFolder> m_folder;

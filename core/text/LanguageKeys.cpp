@@ -264,6 +264,31 @@ constexpr auto kKeys = std::to_array<Key>({
     {"Code01082", "il n'existe pas", false, true},
     {"Code01083", "il ne peut pas être ouvert (%1)", false, true},
     {"Code01084", "%1, par un lien symbolique vers %2", false, true},
+    // Why a skin archive was refused ("%1" the archive, "%2" a limit), and what stands in for
+    // the entries of an archive that were left out.
+    {"Code01085", "Le fichier %1 n'existe pas.", false, true},
+    {"Code01086",
+     "%1 n'est pas une archive que l'éditeur sait ouvrir (zip, 7z, rar ou tar, compressé ou non).",
+     false, true},
+    {"Code01087", "L'archive %1 est endommagée.", false, true},
+    {"Code01088",
+     "L'archive %1 est chiffrée (protégée par un mot de passe) : elle ne peut pas être ouverte.",
+     false, true},
+    {"Code01089", "L'archive %1 se décompresse en plus de %2 Mio : aucun skin n'est si gros.",
+     false, true},
+    {"Code01090", "L'archive %1 contient plus de %2 éléments : aucun skin n'a autant de fichiers.",
+     false, true},
+    {"Code01091", "L'archive %1 ne contient aucun skin : aucun de ses dossiers n'a de skin.ini.",
+     false, true},
+    {"Code01092", "Le fichier %1 ne peut pas être lu.", false, true},
+    {"Code01093",
+     "L'archive %1 n'a pas pu être décompressée dans le dossier temporaire (disque plein ou "
+     "accès refusé ?).",
+     false, true},
+    {"Code01094",
+     "Le skin par défaut tient lieu de ces fichiers : ses images et ses sons remplacent ceux qui "
+     "manquent.",
+     false, true},
     // Controls added since: the fit and fill buttons of the screen pictures, the recent skins.
     {"CMD55", "Ajuster", false, true},
     {"CMD56", "Remplir", false, true},

@@ -1045,18 +1045,19 @@ private slots:
     void refusedArchives_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("usage");  // the usage follows: the file named is no archive
         QTest::newRow("unpacks past 64 MiB") << "size bomb"
-                                             << "unpacks to more than 64 MiB";
+                                             << "unpacks to more than 64 MiB" << false;
         QTest::newRow("past 4096 entries") << "entry bomb"
-                                           << "holds more than 4096 entries";
+                                           << "holds more than 4096 entries" << false;
         QTest::newRow("damaged") << "damaged"
-                                 << "is damaged";
+                                 << "is damaged" << false;
         QTest::newRow("encrypted zip") << "encrypted"
-                                       << "is encrypted";
+                                       << "is encrypted" << false;
         QTest::newRow("no archive") << "junk"
-                                    << "is not an archive";
+                                    << "is not an archive" << true;
         QTest::newRow("no skin in it") << "no skin"
-                                       << "holds no skin";
+                                       << "holds no skin" << false;
     }
 
     // An archive that cannot be opened whole stops every command before it does anything; its
@@ -1064,6 +1065,7 @@ private slots:
     void refusedArchives() {
         QFETCH(QString, kind);
         QFETCH(QString, says);
+        QFETCH(bool, usage);
         const QString skin = defaultSkin("refused-source");
         const QString archive = dir.filePath("refused.zip");
         QList<Entry> extra;
@@ -1103,6 +1105,9 @@ private slots:
             QCOMPARE(result.lines, QStringList());
             QVERIFY2(result.errors.contains(says), qPrintable(result.errors));
             QVERIFY2(result.errors.contains(archive), qPrintable(result.errors));
+            // The reason alone, without the usage, where the command line was right.
+            QCOMPARE(result.errors.contains("Usage:"), usage);
+            if (!usage) QCOMPARE(result.errors.count(u'\n'), 1);
             QCOMPARE(snapshot(dir.path()), before);
             QCOMPARE(entriesOf(temporary.path()), QStringList());
         }
@@ -1161,6 +1166,43 @@ private slots:
         QCOMPARE(run({"convert", zip, again, "--layout", layout}).status, 0);
         QCOMPARE(archivefixtures::filesBelow(again), archivefixtures::filesBelow(converted));
     }
+
+#ifndef Q_OS_WIN
+    // A zip made on Windows of two skins, its names in the DOS code page and not marked UTF-8:
+    // the skins are listed, picked and packed under their names.
+    void dosNamesOfAZipMadeOnWindows() {
+        const QString skin = defaultSkin("dos-source");
+        QByteArray ini = readFile(skin + "/skin.ini");
+        QVERIFY(ini.contains("Title=Defaut\r\n"));
+        writeFile(skin + "/skin.ini", ini.replace("Title=Defaut\r\n", ""));
+        QList<std::pair<QByteArray, QByteArray>> files;
+        const QByteArray folders[] = {"\x90t\x82 rouge/", "\x90t\x82 bleu/"};
+        for (const QByteArray& folder : folders)
+            for (const Entry& e : archivefixtures::folderEntries(skin, QString()))
+                files.append({folder + e.path.toUtf8(), e.bytes});
+        const QString archive = dir.filePath("dos.zip");
+        QFile::remove(archive);
+        QString error;
+        QVERIFY2(archivefixtures::writeLegacyZip(archive, files, &error), qPrintable(error));
+
+        const Run listed = run({"check", archive});
+        QCOMPARE(listed.status, 2);
+        const QStringList lines = listed.errors.split(u'\n');
+        QVERIFY2(lines.contains("  Été rouge") && lines.contains("  Été bleu"),
+                 qPrintable(listed.errors));
+
+        const Run checked = run({"check", "--skin", "Été rouge", archive});
+        QCOMPARE(checked.status, 0);
+        QCOMPARE(checked.errors, QString());
+
+        const QString zip = dir.filePath("dos-packed.zip");
+        QFile::remove(zip);
+        QCOMPARE(run({"pack", "--skin", "Été bleu", archive, zip}).status, 0);
+        SkinArchive packed;
+        QVERIFY2(packed.open(zip), qPrintable(packed.error()));
+        QCOMPARE(packed.skins(), QStringList{"Été bleu"});
+    }
+#endif
 
     void packNamesItsFolder_data() {
         QTest::addColumn<QByteArray>("title");  // the Title line of skin.ini; empty: none

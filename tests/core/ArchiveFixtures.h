@@ -150,6 +150,44 @@ inline bool write(const QString& path, Format format, const QList<Entry>& entrie
     return true;
 }
 
+#ifndef Q_OS_WIN
+// Writes a zip of `files` (name, bytes) as zip tools on Windows long did: each name written as
+// the bytes given (say in the DOS code page 437), without the flag that marks it UTF-8. The
+// names are written under the "C" locale, in which libarchive neither converts them nor sets the
+// flag. False, with `error` set, when libarchive refused.
+inline bool writeLegacyZip(const QString& path,
+                           const QList<std::pair<QByteArray, QByteArray>>& files,
+                           QString* error = nullptr) {
+    const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const locale_t previous = uselocale(plain);
+    std::unique_ptr<archive, int (*)(archive*)> a(archive_write_new(), archive_write_free);
+    bool written =
+        archive_write_set_format_zip(a.get()) == ARCHIVE_OK &&
+        archive_write_open_filename(a.get(), QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    for (const auto& [name, bytes] : files) {
+        if (!written) break;
+        std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
+                                                                       archive_entry_free);
+        archive_entry_set_pathname(entry.get(), name.constData());
+        archive_entry_set_mtime(entry.get(), 1300000000, 0);
+        archive_entry_set_perm(entry.get(), 0644);
+        archive_entry_set_filetype(entry.get(), AE_IFREG);
+        archive_entry_set_size(entry.get(), bytes.size());
+        written =
+            archive_write_header(a.get(), entry.get()) == ARCHIVE_OK &&
+            archive_write_data(a.get(), bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    written = written && archive_write_close(a.get()) == ARCHIVE_OK;
+    if (!written && error) {
+        const char* why = archive_error_string(a.get());
+        *error = QString::fromLocal8Bit(why ? why : "?");
+    }
+    uselocale(previous);
+    freelocale(plain);
+    return written;
+}
+#endif
+
 // Every file of `folder`, its path inside the archive under `prefix` ("" for the top, else
 // ending with "/").
 inline QList<Entry> folderEntries(const QString& folder, const QString& prefix) {

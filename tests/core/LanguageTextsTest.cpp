@@ -83,7 +83,7 @@ private slots:
 
 void LanguageTextsTest::keyList() {
     const auto keys = languagekeys::all();
-    QCOMPARE(keys.size(), size_t(257));
+    QCOMPARE(keys.size(), size_t(267));
 
     QStringList expected = numbered("Onglet", 1, 8, 2) + numbered("Titre", 1, 10, 2) +
                            numbered("STitre", 1, 26, 2) + numbered("Ligne0200", 1, 5, 1) +
@@ -96,9 +96,9 @@ void LanguageTextsTest::keyList() {
                 numbered("Ligne070", 1, 32, 2) +
                 numbered("Ligne080", 1, 10, 2) + numbered("CMD", 1, 5, 2) +
                 numbered("CMD", 7, 54, 2) + numbered("Skin", 1, 4, 2) +
-                numbered("Code010", 1, 53, 2) + numbered("Code010", 75, 84, 2) +
+                numbered("Code010", 1, 53, 2) + numbered("Code010", 75, 94, 2) +
                 numbered("CMD", 55, 69, 2) + numbered("Code010", 54, 64, 2);
-    QCOMPARE(expected.size(), 257);
+    QCOMPARE(expected.size(), 267);
 
     QSet<QString> direct;
     for (int i = 0; i < int(keys.size()); ++i) {
@@ -213,12 +213,12 @@ void LanguageTextsTest::installBuiltinByKind_data() {
     QTest::addColumn<QStringList>("filledKeys");
     QTest::addColumn<QStringList>("emptyKeys");
     using Keys = LanguageTexts::Keys;
-    QTest::newRow("start-up") << int(Keys::ExceptDirectLabels) << 257 - 37
+    QTest::newRow("start-up") << int(Keys::ExceptDirectLabels) << 267 - 37
                               << QStringList{"Onglet01", "CMD69"} << QStringList{"Titre02"};
     QTest::newRow("French chosen")
-        << int(Keys::All) << 257 << QStringList{"Titre02", "Code01052"} << QStringList{};
+        << int(Keys::All) << 267 << QStringList{"Titre02", "Code01052"} << QStringList{};
     QTest::newRow("editor's own keys")
-        << int(Keys::EditorOwn) << 58
+        << int(Keys::EditorOwn) << 68
         << QStringList{"CMD54", "Code01044", "Code01045", "Code01046", "Code01047",
                        "CMD55", "CMD62",     "CMD68",     "CMD69",     "Code01052"}
         << QStringList{"Onglet01", "CMD53", "Code01043", "Titre02"};

@@ -178,6 +178,40 @@ private slots:
                  expectedFiles(entries, prefix));
     }
 
+#ifndef Q_OS_WIN
+    void namesWithoutTheUtf8Flag_data() {
+        QTest::addColumn<QByteArray>("folder");  // the folder's name as the zip stores it
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("DOS code page") << QByteArray("\x90t\x82 rouge") << "Été rouge";
+        QTest::newRow("DOS box drawing and Greek")
+            << QByteArray("\xC9\xCD\xBB \xE1\xE0\x9E") << "╔═╗ ßα₧";
+        QTest::newRow("UTF-8, unmarked") << QByteArray("Été rouge") << "Été rouge";
+    }
+    // A zip made on Windows marks no name as UTF-8: a name that is not UTF-8 is read in the DOS
+    // code page, one that is stays as it is.
+    void namesWithoutTheUtf8Flag() {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, skin);
+        const QString path = archivePath(QStringLiteral("legacy.zip"));
+        QString error;
+        QVERIFY2(archivefixtures::writeLegacyZip(path,
+                                                 {{folder + "/skin.ini", "[SkinInfo]\r\n"},
+                                                  {folder + "/logo.bmp", "BM"}},
+                                                 &error),
+                 qPrintable(error));
+        const QByteArray zip = readBytes(path);
+        QVERIFY(zip.startsWith("PK\x03\x04"));
+        QCOMPARE(quint8(zip[7]) & 0x08, 0);  // bit 11 of the flags: no UTF-8 name
+
+        SkinArchive archive;
+        QVERIFY2(archive.open(path, {}, work), qPrintable(archive.error()));
+        QCOMPARE(archive.skins(), QStringList{skin});
+        QCOMPARE(archive.skinName(skin), skin);
+        QCOMPARE(entriesOf(archive.folder()), QStringList{skin});
+        QCOMPARE(readBytes(archive.skinFolder(skin) + "logo.bmp"), QByteArray("BM"));
+    }
+#endif
+
     // The archive's kind comes from its content, not its name.
     void theKindIsReadFromTheContent() {
         const QString path = make(QStringLiteral("named-wrong.rar"), Format::TarXz,

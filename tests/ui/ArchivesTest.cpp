@@ -31,11 +31,34 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
     return files;
 }
 
+// What a message box showed, and where.
+struct Shown {
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+};
+
+// Records the next window, a message box, and closes it with OK.
+void answerMessage(Shown* shown) {
+    answer::modal([shown](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY2(box, qPrintable(window->metaObject()->className()));
+        *shown = {box->text(), box->standardButtons(), box->icon(), box->parentWidget()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
 struct Started {
     EditorFixture f;
     Editor* e = nullptr;
-    Started() {
+    // `options`: the Options.ini to start with, the language files beside it.
+    explicit Started(const QByteArray& options = {}) {
         f.copyData(QStringLiteral("Defaut"));
+        if (!options.isEmpty()) {
+            f.copyData(QStringLiteral("Language"));
+            f.writeData(QStringLiteral("Options.ini"), options);
+        }
         e = &f.start();
         e->showMainWindow();
     }
@@ -129,30 +152,78 @@ private slots:
         QCOMPARE(s.title(), QStringLiteral("Beta"));
     }
 
-    // A damaged archive is refused with a message and changes nothing; an archive with a link
-    // opens without it, and the notice under the recent skins names it.
-    void aDamagedArchiveIsRefusedAndLeftOutEntriesAreNamed() {
+#ifndef Q_OS_WIN
+    // A zip made on Windows, its names in the DOS code page and not marked UTF-8: the question
+    // offers the skins by their names, and the one chosen opens.
+    void dosNamesOfAZipMadeOnWindows() {
         Started s;
-        const QString titleBefore = s.title();
-        const QString junk = s.f.data(QStringLiteral("Junk.zip"));
-        QVERIFY(writeBytes(junk, QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x')));
-        QString text;
-        answer::messageBox(QMessageBox::Ok, nullptr, &text);
-        QVERIFY(s.e->openPath(junk));
-        QVERIFY2(text.startsWith(QStringLiteral("Impossible d'ouvrir cette archive.\n")),
-                 qPrintable(text));
-        QCOMPARE(s.title(), titleBefore);
+        const QString zip = s.f.data(QStringLiteral("Dos.zip"));
+        QString error;
+        QVERIFY2(archivefixtures::writeLegacyZip(
+                     zip,
+                     {{"\x90t\x82 rouge/skin.ini", "Title=Rouge\r\n"},
+                      {"\x90t\x82 bleu/skin.ini", "Title=Bleu\r\n"}},
+                     &error),
+                 qPrintable(error));
+        QStringList offered;
+        answer::listChoice(QStringLiteral("Été rouge"), &offered);
+        QVERIFY(s.e->openPath(zip));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Été bleu"), QStringLiteral("Été rouge")}));
+        QCOMPARE(s.title(), QStringLiteral("Rouge"));
+    }
+#endif
 
+    void aDamagedArchiveIsRefusedInOneMessage_data() {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("text");  // "%1": the archive
+        QTest::newRow("French") << QByteArray()
+                                << "Impossible d'ouvrir cette archive.\nL'archive %1 est endommagée.";
+        QTest::newRow("English") << QByteArray("Language=English\r\n")
+                                 << "This archive cannot be opened.\nThe archive %1 is damaged.";
+    }
+    // A damaged archive is refused by one message in the interface language, with OK alone, and
+    // changes nothing.
+    void aDamagedArchiveIsRefusedInOneMessage() {
+        QFETCH(QByteArray, options);
+        QFETCH(QString, text);
+        Started s(options);
+        const QString titleBefore = s.title();
+        s.skin(QStringLiteral("Nuit"), QStringLiteral("Nuit"), Qt::red);
+        const QString zip = s.zip(QStringLiteral("Cut.zip"), {QStringLiteral("Nuit")});
+        const QByteArray whole = readBytes(zip);
+        QVERIFY(writeBytes(zip, whole.first(whole.size() / 2)));
+
+        Shown shown;
+        answerMessage(&shown);
+        QVERIFY(s.e->openPath(zip));
+        QCOMPARE(shown.text, text.arg(QDir::toNativeSeparators(zip)));
+        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.parent, &s.main());
+        QCOMPARE(s.title(), titleBefore);
+    }
+
+    // An archive with a link opens without it, and a message on the main window names it and
+    // says that the default skin's files stand in for what is missing.
+    void leftOutEntriesAreNamed() {
+        Started s;
         s.skin(QStringLiteral("Evil"), QStringLiteral("Evil"), Qt::green);
-        const archivefixtures::Entry link(QStringLiteral("Evil/passwd"), {},
+        const archivefixtures::Entry link(QStringLiteral("Evil/desktop.bmp"), {},
                                           archivefixtures::Entry::Kind::SymLink,
                                           QStringLiteral("/etc/passwd"));
         const QString evil = s.zip(QStringLiteral("Evil.zip"), {QStringLiteral("Evil")}, {link});
+        Shown shown;
+        answerMessage(&shown);
         QVERIFY(s.e->openPath(evil));
         QCOMPARE(s.title(), QStringLiteral("Evil"));
-        QVERIFY(!QFileInfo::exists(s.e->state().SkinFolder + QStringLiteral("passwd")));
-        const QString notice = s.main().control<QLabel>(QStringLiteral("LbSkinCarte"))->text();
-        QVERIFY2(notice.contains(QStringLiteral("Evil/passwd")), qPrintable(notice));
+        QVERIFY(!QFileInfo::exists(s.e->state().SkinFolder + QStringLiteral("desktop.bmp")));
+        QCOMPARE(shown.text, s.e->state().TextTable.text(u"Code01051").arg(
+                                 QStringLiteral("\"Evil/desktop.bmp\"")) +
+                                 u'\n' + s.e->state().TextTable.text(u"Code01094"));
+        QVERIFY2(shown.text.contains(QStringLiteral("skin par défaut")), qPrintable(shown.text));
+        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        QCOMPARE(shown.parent, &s.main());
     }
 
     // The export holds, under one folder named after the skin, exactly the files a whole save

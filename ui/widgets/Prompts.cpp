@@ -22,6 +22,12 @@ void notify(QWidget* parent, const QString& title, const QString& text) {
     box.exec();
 }
 
+void tell(QWidget* parent, const QString& title, const QString& text, bool warning) {
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
 namespace {
 
 // The patterns of a filter "Description (*.jpg;*.bmp)": the dialog itself splits them at

@@ -15,6 +15,10 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text);
 // A notice: the information icon and OK alone, for there is nothing to choose.
 void notify(QWidget* parent, const QString& title, const QString& text);
 
+// A message with OK alone, for what the user can only take note of: an information icon, or the
+// warning icon when `warning` is set (something asked for was not done).
+void tell(QWidget* parent, const QString& title, const QString& text, bool warning = false);
+
 // A file dialog with one filter ("description (*.ini)" and its pattern). Empty when cancelled.
 std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QString& filter);
