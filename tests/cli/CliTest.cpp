@@ -639,7 +639,9 @@ private slots:
         const QString renames = "inject=rename,renameat,renameat2:error=EIO";
         for (bool withOld : {false, true}) {
             const char* const over = withOld ? "over an old DEST: " : "a new DEST: ";
-            for (int write : {10, 25})
+            // Late enough to fall among the skin's own files, whatever the program (or a
+            // sanitizer's runtime) writes before them.
+            for (int write : {25, 35})
                 QTest::addRow("%sthe card fills up at write %d", over, write)
                     << withOld << QString("inject=write:error=ENOSPC:when=%1").arg(write) << false;
             // A new DEST takes its place in one rename; an old one first moves aside, then the
