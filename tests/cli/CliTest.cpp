@@ -89,17 +89,7 @@ QByteArray readFile(const QString& path) {
 }
 
 // Everything below `root`: each entry's path with its size, time and content hash.
-// The files under `root` with their bytes: a skin folder compared byte for byte.
-QMap<QString, QByteArray> contents(const QString& root) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
+QMap<QString, QByteArray> contents(const QString& root) { return filesWithBytes(root); }
 
 QMap<QString, QString> snapshot(const QString& root) {
     QMap<QString, QString> entries;

@@ -23,17 +23,7 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-// The files under `folder`, with their bytes (hidden ones included).
-Files snapshot(const QString& folder) {
-    Files files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
-    }
-    return files;
-}
+Files snapshot(const QString& folder) { return filesWithBytes(folder); }
 
 // The hidden entries of `folder`: what a save may leave behind.
 QStringList hiddenEntries(const QString& folder) {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,4 +48,15 @@ void put16(QByteArray& out, quint16 value) {
 
 void put32(QByteArray& out, quint32 value) {
     for (int i = 0; i < 4; ++i) out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+QMap<QString, QByteArray> filesWithBytes(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
+    }
+    return files;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 
 // Files and bytes shared by the tests, with and without windows.
@@ -14,6 +15,10 @@ QByteArray readBytes(const QString& path);
 
 // Copies the folder `from` with everything in it, hidden files included, to `to`.
 bool copyTree(const QString& from, const QString& to);
+
+// Every file below `folder` (hidden ones included) with its bytes, by path relative to it: a
+// folder compared byte for byte before and after.
+QMap<QString, QByteArray> filesWithBytes(const QString& folder);
 
 // A file of the program data in the source tree ("Defaut/skin.ini"); the folder itself, with a
 // closing "/", when `relative` is empty.

@@ -14,26 +14,14 @@
 #include <QTest>
 
 #include "support/EditorFixture.h"
+#include "support/Files.h"
 #include "ui/ini/LanceurINI.h"
 #include "ui/lanceur/Lanceur.h"
 #include "ui/widgets/TabControl.h"
 
 namespace {
 
-// The files under `folder`, each with a hash of its bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path),
-                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
-    }
-    return files;
-}
+QMap<QString, QByteArray> snapshot(const QString& folder) { return filesWithBytes(folder); }
 
 QByteArray iniOf(const QString& folder) {
     QFile file(folder + QStringLiteral("/skin.ini"));
